@@ -1,0 +1,12 @@
+// The machine's local clock.
+#include "common/Clock.h"
+
+#include <QDateTime>
+
+LocalDateTime SystemClock::now() const
+{
+    const QDateTime t = QDateTime::currentDateTime();
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second()};
+}

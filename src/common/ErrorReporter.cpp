@@ -1,0 +1,9 @@
+// Error text shaping shared by every reporter.
+#include "common/ErrorReporter.h"
+
+QString withFullStop(const QString& text)
+{
+    if (text.endsWith(QLatin1Char('.')))
+        return text;
+    return text + QLatin1Char('.');
+}

@@ -1,0 +1,31 @@
+// Where failures go: the error box in the program, a recorder in tests.
+#pragma once
+
+#include "common/AppError.h"
+
+#include <QString>
+
+#include <utility>
+
+class ErrorReporter {
+public:
+    virtual ~ErrorReporter() = default;
+    virtual void report(const QString& text) = 0;
+};
+
+// The text as the error box shows it: a full stop is added when it does not end with one.
+QString withFullStop(const QString& text);
+
+// Runs one user action or tick. A failing step throws AppError; the action stops there, what it did
+// before stays done, and the text goes to the reporter. Exceptions never leave this function, so
+// none crosses Qt's event loop. Returns false when the action failed.
+template <typename Action> bool guarded(ErrorReporter& reporter, Action&& action)
+{
+    try {
+        std::forward<Action>(action)();
+        return true;
+    } catch (const AppError& e) {
+        reporter.report(e.text());
+        return false;
+    }
+}

@@ -1,0 +1,9 @@
+// The program's files are looked up in the current working directory, not beside the executable.
+#include "common/WorkDir.h"
+
+#include <QDir>
+
+QString workingDirectoryFile(const QString& fileName)
+{
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName));
+}

@@ -1,0 +1,56 @@
+// Fixtures shared by the tests: a recording error reporter, a recording system-actions fake and a
+// scoped temporary working directory.
+#pragma once
+
+#include "common/ErrorReporter.h"
+#include "platform/SystemActions.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+class RecordingReporter final : public ErrorReporter {
+public:
+    void report(const QString& text) override { errors << text; }
+    QStringList errors;
+};
+
+class FakeSystemActions final : public SystemActions {
+public:
+    struct Link {
+        QString target;
+        LinkWindow window;
+    };
+    void powerOff() override { ++powerOffs; }
+    void restart() override { ++restarts; }
+    bool startCommandLine(const QString& commandLine) override
+    {
+        commandLines << commandLine;
+        return startSucceeds;
+    }
+    void openLink(const QString& target, LinkWindow window) override { links.push_back({target, window}); }
+
+    int powerOffs = 0;
+    int restarts = 0;
+    bool startSucceeds = true;
+    QStringList commandLines;
+    std::vector<Link> links;
+};
+
+// Makes a fresh temporary directory the working directory for the fixture's lifetime.
+class ScopedWorkDir {
+public:
+    ScopedWorkDir();
+    ~ScopedWorkDir();
+    ScopedWorkDir(const ScopedWorkDir&) = delete;
+    ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
+
+    QString path() const { return dir.path(); }
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+
+private:
+    QTemporaryDir dir;
+    QString previous;
+};
