@@ -1,0 +1,17 @@
+// Plain Hungarian month and weekday names, shared by the almanac, the calendars and the editors.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <string_view>
+
+// "Január" .. "December", indexed 0..11.
+extern const std::array<std::u16string_view, 12> PlainMonthNames;
+// "Hétfő" .. "Vasárnap", Monday first, indexed 0..6.
+extern const std::array<std::u16string_view, 7> WeekdayNames;
+
+// Name of month 1..12.
+QString plainMonthName(int month);
+// Name of weekday 0..6, 0 being Monday.
+QString weekdayName(int mondayBasedIndex);
