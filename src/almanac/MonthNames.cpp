@@ -2,7 +2,7 @@
 #include "almanac/MonthNames.h"
 
 const std::array<std::u16string_view, 12> PlainMonthNames = {
-    u"Január", u"Február", u"Március",   u"Április", u"Május",    u"Június",
+    u"Január", u"Február",   u"Március",    u"Április", u"Május",    u"Június",
     u"Július", u"Augusztus", u"Szeptember", u"Október", u"November", u"December",
 };
 

@@ -7,7 +7,11 @@
 
 class AppError : public std::exception {
 public:
-    explicit AppError(QString text) : message(std::move(text)), utf8(message.toUtf8()) {}
+    explicit AppError(QString text)
+        : message(std::move(text))
+        , utf8(message.toUtf8())
+    {
+    }
     const QString& text() const noexcept { return message; }
     const char* what() const noexcept override { return utf8.constData(); }
 

@@ -18,7 +18,10 @@ public:
 // A clock that shows what it is told; tests step it by hand.
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(LocalDateTime t = {}) : time(t) {}
+    explicit FixedClock(LocalDateTime t = {})
+        : time(t)
+    {
+    }
     LocalDateTime now() const override { return time; }
     void set(LocalDateTime t) { time = t; }
 

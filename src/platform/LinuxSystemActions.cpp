@@ -34,9 +34,9 @@ public:
 private:
     static void callLogind(const QString& method)
     {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-            QStringLiteral("org.freedesktop.login1.Manager"), method);
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
+                                                           QStringLiteral("/org/freedesktop/login1"),
+                                                           QStringLiteral("org.freedesktop.login1.Manager"), method);
         call << false; // interactive: no authentication prompt
         QDBusConnection::systemBus().call(call, QDBus::NoBlock);
     }

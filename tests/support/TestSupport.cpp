@@ -3,7 +3,8 @@
 
 #include <QDir>
 
-ScopedWorkDir::ScopedWorkDir() : previous(QDir::currentPath())
+ScopedWorkDir::ScopedWorkDir()
+    : previous(QDir::currentPath())
 {
     QDir::setCurrent(dir.path());
 }

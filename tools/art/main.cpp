@@ -28,7 +28,8 @@ int main(int argc, char** argv)
         const qreal dpr = args.size() >= 4 ? args[3].toDouble() : 1.0;
         QDir().mkpath(args[2]);
         for (int i = 0; i <= static_cast<int>(Picture::AppIcon); ++i) {
-            const QString file = QDir(args[2]).filePath(QStringLiteral("picture-%1.png").arg(i, 2, 10, QLatin1Char('0')));
+            const QString file =
+                QDir(args[2]).filePath(QStringLiteral("picture-%1.png").arg(i, 2, 10, QLatin1Char('0')));
             Artwork::paint(static_cast<Picture>(i), dpr).save(file);
         }
         return 0;

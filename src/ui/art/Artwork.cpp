@@ -10,10 +10,14 @@ namespace Artwork {
 QSize sizeOf(Picture picture)
 {
     switch (picture) {
-    case Picture::Cover: return {380, 530};
-    case Picture::Book: return {741, 537};
-    case Picture::PageSpread: return {680, 486};
-    case Picture::AlertPage: return {312, 429};
+    case Picture::Cover:
+        return {380, 530};
+    case Picture::Book:
+        return {741, 537};
+    case Picture::PageSpread:
+        return {680, 486};
+    case Picture::AlertPage:
+        return {312, 429};
     case Picture::NextPageButton:
     case Picture::PreviousPageButton:
     case Picture::ContentsButton:
@@ -24,25 +28,41 @@ QSize sizeOf(Picture picture)
     case Picture::ScrollUpButton:
     case Picture::ScrollDownButton:
     case Picture::ConfirmButton:
-    case Picture::CancelButton: return {20, 20};
+    case Picture::CancelButton:
+        return {20, 20};
     case Picture::SaveButton:
     case Picture::BrowseButton:
     case Picture::BrowseInactiveButton:
-    case Picture::DropDown: return {21, 31};
-    case Picture::Ornament: return {19, 9};
-    case Picture::SmallOrnament: return {20, 10};
-    case Picture::AlertOrnament: return {56, 9};
-    case Picture::WideOrnament: return {55, 9};
-    case Picture::Fleuron: return {25, 17};
-    case Picture::AboutInitial: return {218, 242};
-    case Picture::Logos: return {301, 114};
-    case Picture::WritingSheet: return {302, 311};
-    case Picture::AlbumPage: return {302, 352};
-    case Picture::HelpSheet: return {302, 289};
-    case Picture::NotesSheet: return {294, 385};
-    case Picture::MagnifierPage: return {680, 486};
-    case Picture::HandCursor: return {32, 32};
-    case Picture::AppIcon: return {256, 256};
+    case Picture::DropDown:
+        return {21, 31};
+    case Picture::Ornament:
+        return {19, 9};
+    case Picture::SmallOrnament:
+        return {20, 10};
+    case Picture::AlertOrnament:
+        return {56, 9};
+    case Picture::WideOrnament:
+        return {55, 9};
+    case Picture::Fleuron:
+        return {25, 17};
+    case Picture::AboutInitial:
+        return {218, 242};
+    case Picture::Logos:
+        return {301, 114};
+    case Picture::WritingSheet:
+        return {302, 311};
+    case Picture::AlbumPage:
+        return {302, 352};
+    case Picture::HelpSheet:
+        return {302, 289};
+    case Picture::NotesSheet:
+        return {294, 385};
+    case Picture::MagnifierPage:
+        return {680, 486};
+    case Picture::HandCursor:
+        return {32, 32};
+    case Picture::AppIcon:
+        return {256, 256};
     }
     return {};
 }

@@ -1,0 +1,12 @@
+// What both windows are given from outside: the clock, where errors go, and the desktop's services.
+#pragma once
+
+#include "common/Clock.h"
+#include "common/ErrorReporter.h"
+#include "platform/SystemActions.h"
+
+struct AppContext {
+    Clock& clock;
+    ErrorReporter& errors;
+    SystemActions& system;
+};

@@ -1,0 +1,192 @@
+// The cover window.
+#include "app/TForm1.h"
+
+#include "app/IconFile.h"
+#include "app/TForm2.h"
+#include "common/WorkDir.h"
+#include "ui/LabelChain.h"
+#include "ui/PictureButton.h"
+#include "ui/TransparentTextBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+const QString Title = QStringLiteral("Virandol III.");
+
+// The alert panel's parchment page.
+class AlertPage final : public QWidget {
+public:
+    explicit AlertPage(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, Artwork::pixmap(Picture::AlertPage));
+    }
+};
+
+bool statusNotifierHostPresent()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+}
+
+} // namespace
+
+TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
+    : SkinnedWindow(Picture::Cover, QSize(380, 524))
+    , CoverTimer(new QTimer(this))
+    , TrayMenu(new QMenu(this))
+    , TrayIcon(new QSystemTrayIcon(this))
+    , context(appContext)
+    , quit(std::move(quitApplication))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Title);
+    if (!quit)
+        quit = [] { QCoreApplication::quit(); };
+    CoverTimer->setObjectName(QStringLiteral("CoverTimer"));
+    CoverTimer->setInterval(3000);
+    connect(CoverTimer, &QTimer::timeout, this, &TForm1::CoverTimerTick);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TForm1::TrayIconActivated);
+    trayHostActivates = statusNotifierHostPresent();
+    buildTrayMenu();
+    buildAlertPanel();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    TrayIcon->hide();
+}
+
+void TForm1::buildTrayMenu()
+{
+    TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
+    QAction* open = TrayMenu->addAction(QStringLiteral("Virandol"));
+    QFont bold = open->font();
+    bold.setBold(true);
+    open->setFont(bold);
+    TrayMenu->setDefaultAction(open);
+    TrayMenu->addSeparator();
+    QAction* contents = TrayMenu->addAction(QStringLiteral("Tartalomjegyzék"));
+    TrayMenu->addSeparator();
+    QAction* close = TrayMenu->addAction(QStringLiteral("Virandol bezárása"));
+    connect(open, &QAction::triggered, this, [this] {
+        if (book)
+            book->OpenBookAtMainPage();
+    });
+    connect(contents, &QAction::triggered, this, [this] {
+        if (book)
+            book->OpenBookAtContents();
+    });
+    connect(close, &QAction::triggered, this, &TForm1::QuitProgram);
+}
+
+void TForm1::buildAlertPanel()
+{
+    AlertPanel = new AlertPage(this);
+    AlertPanel->setObjectName(QStringLiteral("AlertPanel"));
+    AlertPanel->setGeometry(52, 81, 312, 429);
+    auto* heading = new LabelChain(AlertPanel);
+    heading->at({20, 24}, QStringLiteral("V"), TextStyle::DropCap);
+    heading->at({35, 24}, QStringLiteral("irandol -"));
+    AlertTitleLabel = new TextLabel(QStringLiteral("Funkció"), TextStyle::Body, AlertPanel);
+    AlertTitleLabel->setObjectName(QStringLiteral("AlertTitleLabel"));
+    AlertTitleLabel->move(20, 48);
+    auto* ornament = new PictureButton(Picture::AlertOrnament, QString(), AlertPanel);
+    ornament->unsetCursor();
+    ornament->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ornament->move(124, 88);
+    AlertTextBox = new TransparentTextBox(AlertPanel, QRect(16, 114, 273, 263), true);
+    AlertTextBox->setObjectName(QStringLiteral("AlertTextBox"));
+    AlertCloseButton = new PictureButton(Picture::CloseButton, QStringLiteral("Bezár"), AlertPanel);
+    AlertCloseButton->setObjectName(QStringLiteral("AlertCloseButton"));
+    AlertCloseButton->move(275, 389);
+    connect(AlertCloseButton, &PictureButton::clicked, this, &QWidget::hide);
+    AlertPanel->hide();
+}
+
+void TForm1::FormCreate()
+{
+    // A missing or broken icon file is reported, then the built-in icon stands in, so the cover
+    // still goes and the book can be reached.
+    if (!guarded(context.errors, [this] { icon = loadIconFile(workingDirectoryFile(QStringLiteral("Virand.ico"))); }))
+        icon = Artwork::builtInIcon();
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
+    TrayIcon->setIcon(icon);
+    TrayIcon->setToolTip(Title);
+    // The menu is set before the icon shows: hosts that draw the menu themselves read it once.
+    TrayIcon->setContextMenu(TrayMenu);
+    TrayIcon->show();
+    QApplication::setApplicationDisplayName(Title);
+    CoverTimer->start();
+    AlertCloseButton->setCursor(Artwork::handCursor());
+}
+
+void TForm1::ShowAlert(const QString& title, const QString& text)
+{
+    AlertPanel->show();
+    AlertTitleLabel->setText(title);
+    AlertTextBox->clear();
+    AlertTextBox->append(text);
+    showInPlace();
+}
+
+void TForm1::CoverTimerTick()
+{
+    hide();
+    CoverTimer->stop();
+    if (book)
+        book->OpenBookAtCoverTimer();
+}
+
+void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::DoubleClick:
+        if (book)
+            book->OpenBookAtMainPage();
+        break;
+    case QSystemTrayIcon::Trigger:
+        // An XEmbed tray reports every single click as Trigger, which the book ignores; a
+        // StatusNotifierItem host reports its activation (a left click) that way and has no double click.
+        if (trayHostActivates && book)
+            book->OpenBookAtMainPage();
+        break;
+    default:
+        // The right button's press opens the menu at the cursor (the tray does it with the context
+        // menu set above); releases, moves and middle clicks do nothing.
+        break;
+    }
+}
+
+void TForm1::QuitProgram()
+{
+    if (quitting)
+        return;
+    quitting = true;
+    TrayIcon->hide();
+    QCoreApplication::processEvents();
+    quit();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QuitProgram();
+}

@@ -1,0 +1,67 @@
+// The cover window: the closed book shown at start-up, owner of the notification-area icon and its
+// menu, and later the window in which due tasks are announced.
+#pragma once
+
+#include "app/AppContext.h"
+#include "ui/SkinnedWindow.h"
+
+#include <QIcon>
+#include <QSystemTrayIcon>
+
+#include <functional>
+
+class PictureButton;
+class QMenu;
+class QTimer;
+class TForm2;
+class TextLabel;
+class TransparentTextBox;
+
+class TForm1 : public SkinnedWindow {
+    Q_OBJECT
+public:
+    // Runs the creation step: icon, notification-area icon, title, cover timer, hand cursor.
+    // quitApplication ends the event loop; tests replace it.
+    explicit TForm1(AppContext& context, std::function<void()> quitApplication = {});
+    ~TForm1() override;
+
+    void setBook(TForm2* bookWindow) { book = bookWindow; }
+
+    // Brings the cover to the front with the alert panel showing title and text.
+    void ShowAlert(const QString& title, const QString& text);
+    // Removes the notification-area icon first, handles waiting events, then ends the program.
+    void QuitProgram();
+    // What the notification-area icon's mouse events do.
+    void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    // The cover timer's tick: hide the cover, stop the timer, open the book.
+    void CoverTimerTick();
+
+    // True when the desktop's tray host delivers activations instead of double clicks
+    // (StatusNotifierItem hosts); then a left click opens the book.
+    void setTrayHostActivates(bool activates) { trayHostActivates = activates; }
+
+    QIcon applicationIcon() const { return icon; }
+
+    QTimer* CoverTimer;
+    QMenu* TrayMenu;
+    QSystemTrayIcon* TrayIcon;
+    QWidget* AlertPanel;
+    TextLabel* AlertTitleLabel;
+    TransparentTextBox* AlertTextBox;
+    PictureButton* AlertCloseButton;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildAlertPanel();
+    void buildTrayMenu();
+
+    AppContext& context;
+    std::function<void()> quit;
+    TForm2* book = nullptr;
+    QIcon icon;
+    bool trayHostActivates = false;
+    bool quitting = false;
+};

@@ -1,0 +1,72 @@
+// Label chains: sentences that reflow with their values.
+#include "ui/LabelChain.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+LabelChain::LabelChain(QWidget* parent)
+    : QObject(parent)
+    , surface(parent)
+{
+}
+
+TextLabel* LabelChain::at(QPoint position, const QString& text, TextStyle style)
+{
+    return add(text, style, {position, 0});
+}
+
+TextLabel* LabelChain::next(const QString& text, TextStyle style, int gap)
+{
+    return add(text, style, {std::nullopt, gap});
+}
+
+TextLabel* LabelChain::add(const QString& text, TextStyle style, Placement placement)
+{
+    auto* label = new TextLabel(text, style, surface);
+    parts.push_back(label);
+    placements.push_back(placement);
+    connect(label, &TextLabel::textChanged, this, &LabelChain::place);
+    place();
+    return label;
+}
+
+void LabelChain::place()
+{
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Placement& p = placements[i];
+        TextLabel* label = parts[i];
+        const TextLabel* previous = i > 0 ? parts[i - 1] : nullptr;
+        QPoint position;
+        if (p.fixed) {
+            position = *p.fixed;
+            if (previous && previous->y() == position.y())
+                position.setX(std::max(position.x(), previous->x() + previous->width()));
+        } else if (previous) {
+            position = QPoint(previous->x() + previous->width() + p.gap, previous->y());
+        }
+        label->move(position);
+    }
+}
+
+QStringList LabelChain::readRows() const
+{
+    QStringList rows;
+    QString row;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const TextLabel* label = parts[i];
+        const TextLabel* previous = i > 0 ? parts[i - 1] : nullptr;
+        if (previous && previous->y() != label->y()) {
+            rows << row;
+            row.clear();
+        } else if (previous && !placements[i].fixed && placements[i].gap > 0) {
+            row += QLatin1Char(' ');
+        }
+        row += label->text();
+    }
+    if (!parts.empty())
+        rows << row;
+    for (QString& r : rows)
+        r = r.trimmed();
+    return rows;
+}

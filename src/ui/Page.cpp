@@ -1,0 +1,73 @@
+// Pages of the book.
+#include "ui/Page.h"
+
+#include "ui/Style.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+Page::Page(const QString& name, QWidget* parent, Picture backgroundPicture)
+    : QWidget(parent)
+    , background(backgroundPicture)
+{
+    setObjectName(name);
+    resize(PageSize);
+    hide();
+}
+
+QWidget* Page::picture(Picture shown, QPoint position)
+{
+    auto* holder = new PictureButton(shown, QString(), this);
+    holder->unsetCursor();
+    holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    holder->move(position);
+    return holder;
+}
+
+TextLabel* Page::label(QPoint position, const QString& text, TextStyle style)
+{
+    auto* l = new TextLabel(text, style, this);
+    l->move(position);
+    return l;
+}
+
+LabelChain* Page::chain()
+{
+    return new LabelChain(this);
+}
+
+LabelChain* Page::heading(QPoint position, const QString& dropCap, const QString& rest, int leftOrnamentX,
+                          int rightOrnamentX)
+{
+    LabelChain* line = chain();
+    line->at(position, dropCap, TextStyle::DropCap);
+    line->next(rest);
+    if (leftOrnamentX >= 0)
+        picture(Picture::Ornament, {leftOrnamentX, position.y() + 8});
+    if (rightOrnamentX >= 0)
+        picture(Picture::Ornament, {rightOrnamentX, position.y() + 8});
+    return line;
+}
+
+LabelChain* Page::centredHeading(int centreX, int y, const QString& dropCap, const QString& rest)
+{
+    const int width = QFontMetrics(Style::pageFont(true)).horizontalAdvance(dropCap) +
+                      QFontMetrics(Style::pageFont()).horizontalAdvance(rest);
+    const int left = centreX - width / 2;
+    const int ornament = Artwork::sizeOf(Picture::Ornament).width();
+    return heading({left, y}, dropCap, rest, left - 6 - ornament, left + width + 6);
+}
+
+PictureButton* Page::button(Picture shown, const QString& toolTip, QPoint position, const QString& name)
+{
+    auto* b = new PictureButton(shown, toolTip, this);
+    b->move(position);
+    b->setObjectName(name);
+    return b;
+}
+
+void Page::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Artwork::pixmap(background));
+}

@@ -1,0 +1,21 @@
+// A small framed picture that acts as a button: tooltip, hand cursor, clicked() on a left click.
+#pragma once
+
+#include "ui/art/Artwork.h"
+
+#include <QAbstractButton>
+
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PictureButton(Picture picture, const QString& toolTip, QWidget* parent);
+    void setPicture(Picture picture);
+    Picture picture() const { return shown; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture shown;
+};

@@ -1,0 +1,87 @@
+// Skinned windows.
+#include "ui/SkinnedWindow.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+SkinnedWindow::SkinnedWindow(Picture picture, QSize clientSize, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , skin(picture)
+{
+    setFixedSize(clientSize);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The outline is the picture's alpha; the mask keeps clicks and drawing inside it where the
+    // window system honours shapes (X11). Elsewhere the transparent pixels still show the desktop.
+    const QImage alpha = Artwork::paint(skin).createAlphaMask();
+    QBitmap mask = QBitmap::fromImage(alpha.copy(QRect(QPoint(0, 0), clientSize)));
+    setMask(mask);
+}
+
+void SkinnedWindow::showInPlace()
+{
+    if (!placed) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        placed = true;
+    }
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void SkinnedWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawPixmap(0, 0, Artwork::pixmap(skin));
+}
+
+void SkinnedWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressed = true;
+    dragging = false;
+    pressGlobal = event->globalPosition().toPoint();
+    pressWindowPos = pos();
+}
+
+void SkinnedWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed)
+        return;
+    const QPoint delta = event->globalPosition().toPoint() - pressGlobal;
+    if (!dragging && delta.manhattanLength() < QApplication::startDragDistance())
+        return;
+    if (!dragging) {
+        dragging = true;
+        // Wayland does not let a client move its own window: hand the drag to the compositor.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle()) {
+            pressed = false;
+            windowHandle()->startSystemMove();
+            return;
+        }
+    }
+    move(pressWindowPos + delta);
+}
+
+void SkinnedWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressed = false;
+    dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,50 @@
+// The page font (embedded at build time) and the colours of the book.
+#include "ui/Style.h"
+
+#include <QFontDatabase>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+QString pageFamily;
+}
+
+namespace Style {
+
+bool loadPageFonts()
+{
+    const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/EBGaramond12-Regular.otf"));
+    const int bold = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/EBGaramond12-Bold.otf"));
+    if (regular < 0 || bold < 0)
+        return false;
+    const QStringList families = QFontDatabase::applicationFontFamilies(regular);
+    if (!families.isEmpty())
+        pageFamily = families.first();
+    return !pageFamily.isEmpty();
+}
+
+QFont pageFont(bool bold)
+{
+    QFont font(pageFamily.isEmpty() ? QStringLiteral("serif") : pageFamily);
+    font.setPixelSize(FontPixelSize);
+    font.setBold(bold);
+    font.setKerning(true);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+void applyListBoxStyle(QWidget* box)
+{
+    box->setFont(pageFont());
+    QPalette palette = box->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(role, Cream);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, Navy);
+    palette.setColor(QPalette::Highlight, Navy);
+    palette.setColor(QPalette::HighlightedText, Cream);
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+}
+
+} // namespace Style

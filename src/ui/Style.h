@@ -1,0 +1,29 @@
+// The look of every text of both windows: the page font, its colours, the list-box style.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace Style {
+
+inline const QColor Black{0, 0, 0};
+inline const QColor Maroon{128, 0, 0};
+inline const QColor Navy{0, 0, 128};
+inline const QColor Cream{255, 251, 240};
+
+inline constexpr int FontPixelSize = 21;
+inline constexpr int ListItemHeight = 23;
+
+// Registers the embedded page fonts with Qt; call once after the application object exists.
+// Returns false when the embedded fonts cannot be read (the program then falls back to a serif).
+bool loadPageFonts();
+
+// The page font at 21 pixels; bold for drop caps.
+QFont pageFont(bool bold = false);
+
+// Cream background, navy text, flat border: every pick-list and one-line text box.
+void applyListBoxStyle(QWidget* box);
+
+} // namespace Style

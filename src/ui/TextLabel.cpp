@@ -1,0 +1,58 @@
+// Page labels sized exactly to their text.
+#include "ui/TextLabel.h"
+
+#include "ui/Style.h"
+
+#include <QMouseEvent>
+
+TextLabel::TextLabel(const QString& text, TextStyle textStyle, QWidget* parent)
+    : QLabel(parent)
+    , style(textStyle)
+{
+    setFont(Style::pageFont(style == TextStyle::DropCap));
+    QColor colour = Style::Black;
+    if (style == TextStyle::DropCap || style == TextStyle::Value)
+        colour = Style::Maroon;
+    else if (style == TextStyle::Contents)
+        colour = Style::Navy;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    setPalette(palette);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setMargin(0);
+    setIndent(0);
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+void TextLabel::setText(const QString& text)
+{
+    if (text == QLabel::text() && !text.isEmpty())
+        return;
+    QLabel::setText(text);
+    fitToText();
+    emit textChanged();
+}
+
+void TextLabel::setClickable(bool on)
+{
+    clickable = on;
+}
+
+void TextLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (clickable && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void TextLabel::fitToText()
+{
+    // Every label is exactly as wide as its text, trailing blanks included, so chains place the next
+    // part where this text ends.
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(QLabel::text()), metrics.height());
+}

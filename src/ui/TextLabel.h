@@ -1,0 +1,38 @@
+// One label of a page: as wide as its text in its font, drawn transparently over the page picture.
+#pragma once
+
+#include <QLabel>
+
+enum class TextStyle {
+    Body,     // black
+    DropCap,  // maroon bold, the first letter of a heading or sentence
+    Value,    // maroon: names, values, emphasised words
+    Contents, // navy: entries of the table of contents
+};
+
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    TextLabel(const QString& text, TextStyle style, QWidget* parent);
+
+    // Sets the text and resizes the label to it; chains listening to textChanged re-place themselves.
+    void setText(const QString& text);
+    TextStyle textStyle() const { return style; }
+
+    // A clickable label shows the hand cursor and emits clicked() on a left click.
+    void setClickable(bool clickable);
+    bool isClickable() const { return clickable; }
+
+signals:
+    void textChanged();
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitToText();
+
+    TextStyle style;
+    bool clickable = false;
+};
