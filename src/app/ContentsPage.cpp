@@ -68,12 +68,16 @@ void ContentsPage::chapter(int left, int y, const QString& numeral, const QStrin
     LabelChain* line = page.chain();
     line->at({left, y}, numeral);
     int gap = 6;
+    bool afterWord = false;
     for (const QString& word : words) {
         if (!word.at(0).isLetter()) {
-            line->next(word, TextStyle::Body, gap);
+            // An opening mark keeps the gap before it and touches its word; a closing one touches the word.
+            line->next(word, TextStyle::Body, afterWord ? 0 : gap);
             gap = 0;
+            afterWord = false;
             continue;
         }
+        afterWord = true;
         line->next(word.left(1), TextStyle::DropCap, gap);
         line->next(word.mid(1));
         gap = 6;
@@ -89,15 +93,16 @@ TextLabel* ContentsPage::addEntry(int left, int right, int y, const QString& fir
     const int dot = body.horizontalAdvance(QLatin1Char('.'));
     const int room = right - left - body.horizontalAdvance(title);
     const int leftDots = std::max(1, (room / 2 - body.horizontalAdvance(first)) / dot);
-    const int leftWidth = body.horizontalAdvance(first) + leftDots * dot;
-    const int rightDots = std::max(1, (room - leftWidth - body.horizontalAdvance(last)) / dot);
 
     LabelChain* row = page.chain();
     row->at({left, y}, first + QString(leftDots, QLatin1Char('.')));
     TextLabel* entry = row->next(title, TextStyle::Contents);
-    TextLabel* tail = row->next(QString(rightDots, QLatin1Char('.')) + last);
-    // The tail ends at the half's right edge; any rounding falls between title and tail.
-    tail->move(right - tail->width(), y);
+    // As many dots as end the row within one dot of the half's right edge.
+    const int end = entry->x() + entry->width();
+    int rightDots = std::max(1, (right - end - body.horizontalAdvance(last)) / dot + 1);
+    while (rightDots > 1 && end + body.horizontalAdvance(QString(rightDots, QLatin1Char('.')) + last) > right)
+        --rightDots;
+    row->next(QString(rightDots, QLatin1Char('.')) + last);
     entry->setObjectName(title);
     entry->setClickable(true);
     return entry;

@@ -36,6 +36,9 @@ TForm2::TForm2(AppContext& appContext, TForm1& coverWindow)
     connect(SchedulerTimer, &QTimer::timeout, this, &TForm2::SchedulerTimerTick);
     buildPages();
     buildNavigation();
+    // Whatever else lies on the window's own surface belongs to the main page, under every page.
+    for (Page* page : allPages)
+        page->raise();
     AlmanacTimer->start();
     FormCreate();
 }

@@ -1,0 +1,30 @@
+// The two windows under test.
+#include "AppFixture.h"
+
+#include "ui/Style.h"
+#include "ui/art/Artwork.h"
+
+#include <QImageWriter>
+
+void writeIconFile(const QString& path)
+{
+    QImageWriter writer(path, "ico");
+    writer.write(Artwork::paint(Picture::AppIcon).scaled(32, 32));
+}
+
+AppFixture::AppFixture(LocalDateTime now, bool withIcon)
+    : clock(now)
+{
+    Style::loadPageFonts();
+    if (withIcon)
+        writeIconFile(dir.filePath(QStringLiteral("Virand.ico")));
+    cover = std::make_unique<TForm1>(context, [this] { ++quits; });
+    book = std::make_unique<TForm2>(context, *cover);
+    cover->setBook(book.get());
+}
+
+AppFixture::~AppFixture()
+{
+    book.reset();
+    cover.reset();
+}

@@ -1,0 +1,27 @@
+// Both windows of the program built in a temporary working directory, with a fixed clock, a
+// recording error reporter, recording system actions and a quit that only counts.
+#pragma once
+
+#include "TestSupport.h"
+#include "app/TForm1.h"
+#include "app/TForm2.h"
+#include "common/Clock.h"
+
+#include <memory>
+
+// Writes a valid Windows icon file.
+void writeIconFile(const QString& path);
+
+struct AppFixture {
+    explicit AppFixture(LocalDateTime now = {2013, 5, 5, 14, 5, 0}, bool withIcon = true);
+    ~AppFixture();
+
+    ScopedWorkDir dir;
+    FixedClock clock;
+    RecordingReporter errors;
+    FakeSystemActions system;
+    AppContext context{clock, errors, system};
+    int quits = 0;
+    std::unique_ptr<TForm1> cover;
+    std::unique_ptr<TForm2> book;
+};

@@ -1,0 +1,224 @@
+// The cover window: start-up with and without a good icon file, the notification-area icon and its
+// menu, the alert panel, the cover timer and every way out.
+#include "AppFixture.h"
+#include "app/Links.h"
+#include "ui/Page.h"
+#include "ui/PictureButton.h"
+#include "ui/TextLabel.h"
+#include "ui/TransparentTextBox.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+class TestCover : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithIconTimerAndMenu()
+    {
+        AppFixture app;
+        QVERIFY(app.errors.errors.isEmpty());
+        QVERIFY(app.cover->TrayIcon->isVisible());
+        QCOMPARE(app.cover->TrayIcon->toolTip(), QStringLiteral("Virandol III."));
+        QCOMPARE(app.cover->TrayIcon->contextMenu(), app.cover->TrayMenu);
+        QVERIFY(app.cover->CoverTimer->isActive());
+        QVERIFY(!app.cover->AlertPanel->isVisibleTo(app.cover.get()));
+        QCOMPARE(app.cover->AlertTitleLabel->text(), QStringLiteral("Funkció"));
+
+        const QList<QAction*> items = app.cover->TrayMenu->actions();
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items[0]->text(), QStringLiteral("Virandol"));
+        QVERIFY(items[1]->isSeparator());
+        QCOMPARE(items[2]->text(), QStringLiteral("Tartalomjegyzék"));
+        QVERIFY(items[3]->isSeparator());
+        QCOMPARE(items[4]->text(), QStringLiteral("Virandol bezárása"));
+        QCOMPARE(app.cover->TrayMenu->defaultAction(), items[0]);
+        QVERIFY(items[0]->font().bold());
+        for (QAction* item : items)
+            QVERIFY(item->isEnabled());
+    }
+
+    void brokenIconIsReportedAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<QString>("expectedStart");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("Cannot open file \"");
+        QTest::newRow("not an icon") << QByteArray("this is no icon") << QStringLiteral("Icon image is not valid");
+        QTest::newRow("truncated icon") << QByteArray::fromHex("0000010001002020")
+                                        << QStringLiteral("Icon image is not valid");
+    }
+    void brokenIconIsReportedAndTheProgramGoesOn()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expectedStart);
+        AppFixture app({2013, 5, 5, 14, 5, 0}, false);
+        const QString path = app.dir.filePath(QStringLiteral("Virand.ico"));
+        if (!content.isEmpty()) {
+            // Rebuild the windows over a damaged icon file.
+            app.book.reset();
+            app.cover.reset();
+            app.errors.errors.clear();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            app.cover = std::make_unique<TForm1>(app.context, [&app] { ++app.quits; });
+            app.book = std::make_unique<TForm2>(app.context, *app.cover);
+            app.cover->setBook(app.book.get());
+        }
+        QCOMPARE(app.errors.errors.size(), 1);
+        QVERIFY2(app.errors.errors[0].startsWith(expectedStart), qPrintable(app.errors.errors[0]));
+        if (content.isEmpty()) {
+            QVERIFY(app.errors.errors[0].contains(path));
+            QVERIFY(app.errors.errors[0].contains(QStringLiteral("No such file")));
+        }
+        // The built-in icon stands in: the icon shows, the cover timer runs, the book can be reached.
+        QVERIFY(!app.cover->applicationIcon().isNull());
+        QVERIFY(app.cover->TrayIcon->isVisible());
+        QVERIFY(app.cover->CoverTimer->isActive());
+        app.cover->CoverTimerTick();
+        QVERIFY(app.book->isVisible());
+    }
+
+    void coverTimerHidesCoverAndOpensBookOnce()
+    {
+        AppFixture app;
+        app.cover->showInPlace();
+        app.book->ShowPage(app.book->P1_Tartalomjegyzek); // the book opens at whatever page it has
+        app.cover->CoverTimerTick();
+        QVERIFY(!app.cover->isVisible());
+        QVERIFY(!app.cover->CoverTimer->isActive());
+        QVERIFY(app.book->isVisible());
+        QCOMPARE(app.book->seenPage(), app.book->P1_Tartalomjegyzek);
+    }
+
+    void bookOpenedFromTheIconBeforeTheCoverTimerStaysOpen()
+    {
+        AppFixture app;
+        app.cover->showInPlace();
+        app.cover->TrayIconActivated(QSystemTrayIcon::DoubleClick);
+        app.book->ShowPage(app.book->P6_Kalen_2lap);
+        app.cover->CoverTimerTick();
+        QVERIFY(!app.cover->isVisible());
+        QVERIFY(app.book->isVisible());
+        QCOMPARE(app.book->seenPage(), app.book->P6_Kalen_2lap);
+    }
+
+    void trayMouse_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("hostActivates");
+        QTest::addColumn<bool>("opens");
+        // clang-format off
+        QTest::newRow("double click")              << int(QSystemTrayIcon::DoubleClick) << false << true;
+        QTest::newRow("single click, XEmbed tray") << int(QSystemTrayIcon::Trigger)     << false << false;
+        QTest::newRow("activation, SNI host")      << int(QSystemTrayIcon::Trigger)     << true  << true;
+        QTest::newRow("right button")              << int(QSystemTrayIcon::Context)     << false << false;
+        QTest::newRow("middle button")             << int(QSystemTrayIcon::MiddleClick) << false << false;
+        QTest::newRow("unknown")                   << int(QSystemTrayIcon::Unknown)     << false << false;
+        // clang-format on
+    }
+    void trayMouse()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, hostActivates);
+        QFETCH(bool, opens);
+        AppFixture app;
+        app.cover->CoverTimerTick();
+        app.book->ShowPage(app.book->P1_Tartalomjegyzek);
+        app.book->ShowPage(app.book->P8_Naplo);
+        app.book->HideBook();
+        app.cover->setTrayHostActivates(hostActivates);
+        app.cover->TrayIconActivated(static_cast<QSystemTrayIcon::ActivationReason>(reason));
+        if (opens) {
+            QVERIFY(app.book->isVisible());
+            QCOMPARE(app.book->seenPage(), nullptr);
+        } else {
+            QCOMPARE(app.book->seenPage(), app.book->P8_Naplo);
+        }
+    }
+
+    void showAlert()
+    {
+        AppFixture app;
+        app.cover->CoverTimerTick();
+        app.book->HideBook();
+        app.cover->ShowAlert(QStringLiteral("Felhasználói üzenet..."), QStringLiteral("Hívd fel anyát!"));
+        QVERIFY(app.cover->isVisible());
+        QVERIFY(app.cover->AlertPanel->isVisible());
+        QCOMPARE(app.cover->AlertTitleLabel->text(), QStringLiteral("Felhasználói üzenet..."));
+        QCOMPARE(app.cover->AlertTextBox->toPlainText(), QStringLiteral("Hívd fel anyát!"));
+        // A second alert replaces title and text.
+        app.cover->ShowAlert(QStringLiteral("A számítógép kikapcsolása..."), QStringLiteral("Viszlát"));
+        QCOMPARE(app.cover->AlertTitleLabel->text(), QStringLiteral("A számítógép kikapcsolása..."));
+        QCOMPARE(app.cover->AlertTextBox->toPlainText(), QStringLiteral("Viszlát"));
+        QCOMPARE(app.cover->AlertCloseButton->toolTip(), QStringLiteral("Bezár"));
+        QTest::mouseClick(app.cover->AlertCloseButton, Qt::LeftButton);
+        QVERIFY(!app.cover->isVisible());
+        QVERIFY(!app.book->isVisible() || app.book->isMinimized()); // the book stays hidden
+        QVERIFY(app.cover->AlertPanel->isVisibleTo(app.cover.get()));
+    }
+
+    void waysOut_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("close the book") << "book";
+        QTest::newRow("close the cover") << "cover";
+    }
+    void waysOut()
+    {
+        QFETCH(QString, way);
+        AppFixture app;
+        app.cover->CoverTimerTick();
+        // The quit seam records whether the icon was gone when the program was told to end.
+        bool iconGoneFirst = false;
+        app.cover.reset();
+        app.book.reset();
+        app.cover = std::make_unique<TForm1>(app.context, [&] {
+            ++app.quits;
+            iconGoneFirst = !app.cover->TrayIcon->isVisible();
+        });
+        app.book = std::make_unique<TForm2>(app.context, *app.cover);
+        app.cover->setBook(app.book.get());
+        app.cover->CoverTimerTick();
+        if (way == QLatin1String("menu"))
+            app.cover->TrayMenu->actions().at(4)->trigger();
+        else if (way == QLatin1String("book"))
+            app.book->close();
+        else
+            app.cover->close();
+        QCOMPARE(app.quits, 1);
+        QVERIFY(iconGoneFirst);
+    }
+
+    void linkTexts()
+    {
+        AppFixture app;
+        QVERIFY(!homepageAddress().contains(QStringLiteral("/vendegkonyv")));
+        QCOMPARE(guestbookAddress(), homepageAddress() + QStringLiteral("/vendegkonyv.php"));
+        QCOMPARE(mailLink(),
+                 QStringLiteral("mailto:") + contactAddress() + QStringLiteral("?subject=Virandol III.&body="));
+
+        app.book->OpenBookAtContents();
+        auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+        click(app.book->P1_Tartalomjegyzek->findChild<TextLabel*>(QStringLiteral("Vendégkönyv")));
+        app.book->ShowPage(app.book->P4_Nevjegy);
+        click(app.book->P4_Nevjegy->findChild<TextLabel*>(QStringLiteral("HomepageLine")));
+        click(app.book->P4_Nevjegy->findChild<TextLabel*>(QStringLiteral("MailLine")));
+        click(app.book->P4_Nevjegy->findChild<TextLabel*>(QStringLiteral("DateLine")));
+        QCOMPARE(app.system.links.size(), std::size_t{4});
+        QCOMPARE(app.system.links[0].target, guestbookAddress());
+        QCOMPARE(app.system.links[0].window, LinkWindow::Maximised);
+        QCOMPARE(app.system.links[1].target, homepageAddress());
+        QCOMPARE(app.system.links[1].window, LinkWindow::Maximised);
+        for (std::size_t i : {std::size_t{2}, std::size_t{3}}) {
+            QCOMPARE(app.system.links[i].target, mailLink());
+            QCOMPARE(app.system.links[i].window, LinkWindow::Normal);
+        }
+    }
+};
+
+QTEST_MAIN(TestCover)
+#include "tst_cover.moc"
