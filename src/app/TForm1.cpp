@@ -106,7 +106,7 @@ void TForm1::buildAlertPanel()
     heading->at({35, 24}, QStringLiteral("irandol -"));
     AlertTitleLabel = new TextLabel(QStringLiteral("Funkció"), TextStyle::Body, AlertPanel);
     AlertTitleLabel->setObjectName(QStringLiteral("AlertTitleLabel"));
-    AlertTitleLabel->move(20, 48);
+    AlertTitleLabel->place({20, 48});
     auto* ornament = new PictureButton(Picture::AlertOrnament, QString(), AlertPanel);
     ornament->unsetCursor();
     ornament->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -40,12 +40,12 @@ void LabelChain::place()
         QPoint position;
         if (p.fixed) {
             position = *p.fixed;
-            if (previous && previous->y() == position.y())
+            if (previous && previous->anchor().y() == position.y())
                 position.setX(std::max(position.x(), previous->x() + previous->width()));
         } else if (previous) {
-            position = QPoint(previous->x() + previous->width() + p.gap, previous->y());
+            position = QPoint(previous->x() + previous->width() + p.gap, previous->anchor().y());
         }
-        label->move(position);
+        label->place(position);
     }
 }
 

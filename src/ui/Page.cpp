@@ -27,7 +27,7 @@ QWidget* Page::picture(Picture shown, QPoint position)
 TextLabel* Page::label(QPoint position, const QString& text, TextStyle style)
 {
     auto* l = new TextLabel(text, style, this);
-    l->move(position);
+    l->place(position);
     return l;
 }
 

@@ -22,6 +22,8 @@ TextLabel::TextLabel(const QString& text, TextStyle textStyle, QWidget* parent)
     setAutoFillBackground(false);
     setMargin(0);
     setIndent(0);
+    setContentsMargins(0, TopBleed, 0, 0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
     setText(text);
 }
@@ -33,6 +35,11 @@ void TextLabel::setText(const QString& text)
     QLabel::setText(text);
     fitToText();
     emit textChanged();
+}
+
+void TextLabel::place(QPoint lineTopLeft)
+{
+    move(lineTopLeft - QPoint(0, TopBleed));
 }
 
 void TextLabel::setClickable(bool on)
@@ -54,5 +61,5 @@ void TextLabel::fitToText()
     // Every label is exactly as wide as its text, trailing blanks included, so chains place the next
     // part where this text ends.
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(QLabel::text()), metrics.height());
+    resize(metrics.horizontalAdvance(QLabel::text()), metrics.height() + TopBleed);
 }

@@ -15,6 +15,16 @@ class TextLabel : public QLabel {
 public:
     TextLabel(const QString& text, TextStyle style, QWidget* parent);
 
+    // Accents of capitals rise above the font's ascent: the widget reaches this far above the text's
+    // line so nothing is clipped, while the label is placed by the top of its line.
+    static constexpr int TopBleed = 5;
+
+    // Places the label by the top-left corner of its text line.
+    void place(QPoint anchor);
+    // The top-left corner of the text line, and the line's box (as wide as the text, one line high).
+    QPoint anchor() const { return pos() + QPoint(0, TopBleed); }
+    QRect lineRect() const { return QRect(anchor(), QSize(width(), height() - TopBleed)); }
+
     // Sets the text and resizes the label to it; chains listening to textChanged re-place themselves.
     void setText(const QString& text);
     TextStyle textStyle() const { return style; }

@@ -14,16 +14,15 @@ QString describe(const TextLabel* label)
 {
     return QStringLiteral("'%1' at %2,%3 width %4")
         .arg(label->text())
-        .arg(label->x())
-        .arg(label->y())
+        .arg(label->anchor().x())
+        .arg(label->anchor().y())
         .arg(label->width());
 }
 
 // The area a text really covers: its advance box, less the line's leading.
 QRect inkBox(const TextLabel* label)
 {
-    const QFontMetrics metrics(label->font());
-    return QRect(label->x(), label->y() + metrics.leading(), label->width(), metrics.ascent() + metrics.descent() - 2);
+    return label->lineRect().adjusted(0, 0, 0, -2);
 }
 
 } // namespace
@@ -75,7 +74,7 @@ private slots:
             const bool left = title->x() < 340;
             QList<TextLabel*> row;
             for (TextLabel* label : contents->findChildren<TextLabel*>()) {
-                if (label->y() == title->y() && (label->x() < 340) == left)
+                if (label->anchor().y() == title->anchor().y() && (label->x() < 340) == left)
                     row << label;
             }
             QCOMPARE(row.size(), 3);
