@@ -8,7 +8,8 @@
 #include <QRegularExpression>
 
 std::optional<LocalDateTime> parseDateTime(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2})$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2})$)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
