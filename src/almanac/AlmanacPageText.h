@@ -53,7 +53,7 @@ struct PagePart {
     QString text;
     PartStyle style = PartStyle::Body;
     bool fixed = false;
-    QPoint at;                // when fixed: top left within the page
+    QPoint at;                // when fixed: top left on the page (the book window or the page panel)
     int gap = 0;              // when not fixed: 0, 6 or 8
     bool blankBefore = false; // a reader reads a blank between the previous part and this one
     QString field;            // the DayModel field shown ("dayOfYear", "namesNext"), empty for wording
