@@ -31,18 +31,21 @@ static constexpr std::array<FeastLine, FeastLineCount> FeastLines = {{
     {68, {}, false},
 }};
 
-static void checkFeastYear(int year) {
+static void checkFeastYear(int year)
+{
     if (year < FeastFirstYear || year > FeastLastYear)
         throw AppError(
             QStringLiteral("The year %1 is outside %2..%3").arg(year).arg(FeastFirstYear).arg(FeastLastYear));
 }
 
 // "Március 1.": month name, a blank, the day without a leading zero and the ordinal full stop.
-static QString displayDate(QDate date) {
+static QString displayDate(QDate date)
+{
     return plainMonthName(date.month()) + QLatin1Char(' ') + QString::number(date.day()) + QLatin1Char('.');
 }
 
-QDate easterSunday(int year) {
+QDate easterSunday(int year)
+{
     checkFeastYear(year);
     // The letters are those the algorithm is published with. Every intermediate is non-negative for
     // years from 1583 on, so C++'s truncating division and remainder give the published values.
@@ -63,7 +66,8 @@ QDate easterSunday(int year) {
     return QDate(year, monthAndDay / 31, monthAndDay % 31 + 1);
 }
 
-QStringList feastDates(int year) {
+QStringList feastDates(int year)
+{
     const QDate easter = easterSunday(year);
     QStringList lines;
     lines.reserve(FeastLineCount);

@@ -10,17 +10,20 @@
 // with Monday = 0.
 static constexpr std::array<int, 12> MonthKeys = {5, 1, 1, 4, 6, 2, 4, 0, 3, 5, 1, 3};
 
-static bool isLeapYear(int year) {
+static bool isLeapYear(int year)
+{
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-static void checkRange(const char* what, int value, int first, int last) {
+static void checkRange(const char* what, int value, int first, int last)
+{
     if (value < first || value > last)
         throw AppError(
             QStringLiteral("The %1 %2 is outside %3..%4").arg(QLatin1String(what)).arg(value).arg(first).arg(last));
 }
 
-int weekdayOf(int year, int month, int day) {
+int weekdayOf(int year, int month, int day)
+{
     checkRange("year", year, PerpetualFirstYear, PerpetualLastYear);
     checkRange("month", month, 1, 12);
     checkRange("day", day, 1, 31);
@@ -37,6 +40,7 @@ int weekdayOf(int year, int month, int day) {
     return r;
 }
 
-QString weekdayNameOf(int year, int month, int day) {
+QString weekdayNameOf(int year, int month, int day)
+{
     return weekdayName(weekdayOf(year, month, day));
 }

@@ -17,7 +17,8 @@ class TestMovableFeasts : public QObject {
 private slots:
     // Published Easter dates of the Western churches (tables of Easter dates, e.g. those of the
     // Anglican prayer book and of national almanacs).
-    void easterReference_data() {
+    void easterReference_data()
+    {
         QTest::addColumn<int>("year");
         QTest::addColumn<QDate>("easter");
         // clang-format off
@@ -49,13 +50,15 @@ private slots:
         QTest::newRow("earliest possible 2285")    << 2285 << QDate(2285, 3, 22);
         // clang-format on
     }
-    void easterReference() {
+    void easterReference()
+    {
         QFETCH(int, year);
         QFETCH(QDate, easter);
         QCOMPARE(easterSunday(year), easter);
     }
 
-    void feastLines_data() {
+    void feastLines_data()
+    {
         QTest::addColumn<int>("year");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("2013, shown first") << 2013
@@ -95,13 +98,15 @@ private slots:
                                                                           "Május 29.",
                                                                           "Június 3."};
     }
-    void feastLines() {
+    void feastLines()
+    {
         QFETCH(int, year);
         QFETCH(QStringList, lines);
         QCOMPARE(feastDates(year), lines);
     }
 
-    void singleLine_data() {
+    void singleLine_data()
+    {
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
@@ -112,7 +117,8 @@ private slots:
         QTest::newRow("Palm Sunday 2018")            << 2018 << 2  << "Március 25.";
         // clang-format on
     }
-    void singleLine() {
+    void singleLine()
+    {
         QFETCH(int, year);
         QFETCH(int, line);
         QFETCH(QString, text);
@@ -122,7 +128,8 @@ private slots:
     // In every year each line holds real dates, written without leading zeros, at their fixed
     // distance from Easter Sunday and on their weekdays; the calendar arithmetic is the standard
     // library's.
-    void everyYear() {
+    void everyYear()
+    {
         struct Expected {
             int offset;
             weekday day;
@@ -178,7 +185,8 @@ private slots:
         }
     }
 
-    void outOfRange_data() {
+    void outOfRange_data()
+    {
         QTest::addColumn<int>("year");
         QTest::addColumn<QString>("error");
         // clang-format off
@@ -187,7 +195,8 @@ private slots:
         QTest::newRow("year 0")            <<     0 << "The year 0 is outside 1583..9999";
         // clang-format on
     }
-    void outOfRange() {
+    void outOfRange()
+    {
         QFETCH(int, year);
         QFETCH(QString, error);
         for (const auto& call :

@@ -8,18 +8,21 @@
 
 using namespace std::chrono;
 
-static int mondayBased(weekday wd) {
+static int mondayBased(weekday wd)
+{
     return static_cast<int>(wd.iso_encoding()) - 1;
 }
 
-static QByteArray dateText(int y, int m, int d) {
+static QByteArray dateText(int y, int m, int d)
+{
     return QByteArray::number(y) + '-' + QByteArray::number(m) + '-' + QByteArray::number(d);
 }
 
 class TestPerpetualCalendar : public QObject {
     Q_OBJECT
 private slots:
-    void namedDates_data() {
+    void namedDates_data()
+    {
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
@@ -46,7 +49,8 @@ private slots:
         QTest::newRow("June 31 is July 1")         << 2013 <<  6 << 31 << "Hétfő";
         // clang-format on
     }
-    void namedDates() {
+    void namedDates()
+    {
         QFETCH(int, year);
         QFETCH(int, month);
         QFETCH(int, day);
@@ -54,7 +58,8 @@ private slots:
         QCOMPARE(weekdayNameOf(year, month, day), name);
     }
 
-    void everyRealDate() {
+    void everyRealDate()
+    {
         const sys_days first = 1000y / January / 1;
         const sys_days last = 9999y / December / 31;
         for (sys_days t = first; t <= last; t += days{1}) {
@@ -68,7 +73,8 @@ private slots:
     }
 
     // Days 29..31 past a month's last day fall that many days into the next month.
-    void everyDayPastMonthEnd() {
+    void everyDayPastMonthEnd()
+    {
         for (int y = 1000; y <= 9999; ++y) {
             for (unsigned m = 1; m <= 12; ++m) {
                 const year_month_day_last end{year{y}, month_day_last{month{m}}};
@@ -82,7 +88,8 @@ private slots:
         }
     }
 
-    void outOfRange_data() {
+    void outOfRange_data()
+    {
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
@@ -97,7 +104,8 @@ private slots:
         QTest::newRow("day 32")           <<  2013 <<  2 << 32 << "The day 32 is outside 1..31";
         // clang-format on
     }
-    void outOfRange() {
+    void outOfRange()
+    {
         QFETCH(int, year);
         QFETCH(int, month);
         QFETCH(int, day);

@@ -1,0 +1,39 @@
+// What the terminal companion's commands print, and the parsing of their values.
+#include "AlmanacCommands.h"
+
+#include "almanac/AlmanacPageText.h"
+#include "almanac/TableText.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+std::optional<LocalDateTime> parseDateTime(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2})$)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    LocalDateTime t;
+    t.year = match.captured(1).toInt();
+    t.month = match.captured(2).toInt();
+    t.day = match.captured(3).toInt();
+    t.hour = match.captured(4).toInt();
+    t.minute = match.captured(5).toInt();
+    t.second = 0;
+    if (!QDate::isValid(t.year, t.month, t.day) || t.year < 1 || t.hour > 23 || t.minute > 59)
+        return std::nullopt;
+    return t;
+}
+
+QString almanacText(const LocalDateTime& t)
+{
+    const DayModel model = computeDayModel(t);
+    QStringList lines = readLines(mainPageLines(mainPageValues(model, tableText(AlmanacAddressee))));
+    lines << QString();
+    for (const QString& line : readLines(secondPageLines(secondPageValues(model)))) {
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

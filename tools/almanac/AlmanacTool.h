@@ -1,0 +1,20 @@
+// virand-almanac, the terminal companion: its whole run as a function of its arguments and a clock.
+#pragma once
+
+#include "common/Clock.h"
+
+#include <QString>
+#include <QStringList>
+
+struct ToolRun {
+    int exitCode = 0;
+    QString out; // for stdout, whole lines
+    QString err; // for stderr, whole lines
+};
+
+// Exit codes: 0 done, 2 bad arguments (one line on err, nothing on out).
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitUsage = 2;
+
+// Runs the tool on its arguments (without the program name); reads the clock only when it needs now.
+ToolRun runAlmanacTool(const QStringList& args, const Clock& clock);
