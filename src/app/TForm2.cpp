@@ -5,6 +5,7 @@
 #include "app/ContentsPage.h"
 #include "app/PrefacePage.h"
 #include "app/TForm1.h"
+#include "help/HelpPage.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
@@ -77,6 +78,7 @@ void TForm2::buildPages()
     contents = new ContentsPage(*P1_Tartalomjegyzek, *this);
     preface = new PrefacePage(*P2_Eloszo_Koszonet);
     about = new AboutPage(*P4_Nevjegy, *this);
+    helpPage = new HelpPage(*P5_Sugo);
 }
 
 void TForm2::buildNavigation()

@@ -14,6 +14,7 @@ class Page;
 class PictureButton;
 class PrefacePage;
 class AboutPage;
+class HelpPage;
 class QTimer;
 class TForm1;
 
@@ -74,5 +75,10 @@ private:
     ContentsPage* contents = nullptr;
     PrefacePage* preface = nullptr;
     AboutPage* about = nullptr;
+
+public:
+    HelpPage* helpPage = nullptr;
+
+private:
     LocalDateTime created;
 };

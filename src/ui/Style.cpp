@@ -29,6 +29,8 @@ QFont pageFont(bool bold)
     font.setPixelSize(FontPixelSize);
     font.setBold(bold);
     font.setKerning(true);
+    // Unrounded advances whatever the desktop's hinting setting, so hand-laid text wraps where it was laid.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

@@ -1,0 +1,115 @@
+// The help page: its start state, the user's picks, and the answers' hand layout in the real answer box.
+#include "AppFixture.h"
+#include "help/HelpPage.h"
+#include "help/HelpTopics.h"
+#include "ui/PickList.h"
+#include "ui/TransparentTextBox.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+QString text(std::u16string_view s)
+{
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The lines of the box's text as the box wraps them.
+QStringList wrappedLines(QTextEdit* box)
+{
+    QStringList lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+// Picks an entry as the user does: with the keyboard on the focused box.
+void pick(PickList* box, int index)
+{
+    box->setFocus();
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+} // namespace
+
+class TestHelpPage : public QObject {
+    Q_OBJECT
+private slots:
+    void startsAtTheFirstQuestion()
+    {
+        AppFixture app;
+        HelpPage* help = app.book->helpPage;
+        QCOMPARE(help->TopicBox->count(), 19);
+        QCOMPARE(help->TopicBox->currentText(), QStringLiteral("...hogy mire jó a 'Feljegyzés szerkesztö'?"));
+        QCOMPARE(help->TopicBox->toolTip(), help->TopicBox->currentText());
+        QCOMPARE(help->AnswerBox->toPlainText(), text(HelpTopics[0].Answer));
+        QVERIFY(help->AnswerBox->isReadOnly());
+        QCOMPARE(help->TopicBox->maxVisibleItems(), 14);
+        QVERIFY(!help->TopicBox->isEditable());
+    }
+
+    void userPicksShowTheirAnswer()
+    {
+        AppFixture app;
+        HelpPage* help = app.book->helpPage;
+        app.book->OpenBookAtContents();
+        app.book->ShowPage(app.book->P5_Sugo);
+        pick(help->TopicBox, 8);
+        QCOMPARE(help->TopicBox->toolTip(), QStringLiteral("...hogyan lehet programot futtatni?"));
+        QCOMPARE(help->AnswerBox->toPlainText().size(), 409);
+        QVERIFY(wrappedLines(help->AnswerBox).filter(QRegularExpression("^2, Kattintson a 'Tallózás' gombra")).size() == 1);
+        pick(help->TopicBox, 18);
+        QCOMPARE(help->AnswerBox->toPlainText().size(), 91);
+        // A selection made by the program runs no reaction.
+        help->TopicBox->selectQuietly(3);
+        QCOMPARE(help->AnswerBox->toPlainText().size(), 91);
+        QCOMPARE(help->TopicBox->toolTip(), QStringLiteral("...hogyan lehet képet törölni a fotóalbumból?"));
+        // The user cannot type into the answer.
+        help->AnswerBox->setFocus();
+        QTest::keyClicks(help->AnswerBox, QStringLiteral("xyz"));
+        QCOMPARE(help->AnswerBox->toPlainText().size(), 91);
+    }
+
+    void handLayoutHoldsInTheAnswerBox_data()
+    {
+        QTest::addColumn<int>("topic");
+        for (int i = 0; i < 19; ++i)
+            QTest::addRow("topic %d", i + 1) << i;
+    }
+    void handLayoutHoldsInTheAnswerBox()
+    {
+        QFETCH(int, topic);
+        AppFixture app;
+        HelpPage* help = app.book->helpPage;
+        app.book->OpenBookAtContents();
+        app.book->ShowPage(app.book->P5_Sugo);
+        help->TopicBox->selectQuietly(topic);
+        help->TopicBoxChange();
+        const QStringList lines = wrappedLines(help->AnswerBox);
+        const QString answer = help->AnswerBox->toPlainText();
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            // A hand hyphen ends its line; the second step starts one.
+            const qsizetype hyphen = line.indexOf(QRegularExpression(QStringLiteral("\\w- ")));
+            QVERIFY2(hyphen < 0 || line.mid(hyphen + 1).trimmed() == QLatin1String("-"), qPrintable(line));
+            if (line.contains(QLatin1String("2, ")) && answer.startsWith(QLatin1String("1, ")))
+                QVERIFY2(line.startsWith(QLatin1String("2, ")), qPrintable(line));
+        }
+        const qreal height = help->AnswerBox->document()->documentLayout()->documentSize().height();
+        QVERIFY2(height <= 289, qPrintable(QString::number(height)));
+    }
+};
+
+QTEST_MAIN(TestHelpPage)
+#include "tst_helppage.moc"
