@@ -16,7 +16,7 @@ constexpr std::array<NameEntry, NameCount> nameTable{{
     {u"Agapion", u"Görög", u"Szeretett", u"Április 1."},
     {u"Aida", u"Arab-Latin-Olasz", u"Visszatérő, Látogató", u"Február 2."},
     {u"Ajtony", u"Török-Magyar", u"Arany", u"Március 13."},
-    {u"Aladár", u"Magyar", u"Nemes uralkodó", u"Február 20."},
+    {u"Aladár", u"Magyar", u"Attila fiának nevéből", u"Február 20."},
     {u"Alajos", u"Germán-Latin", u"Hírneves harcos", u"Június 21."},
     {u"Albert", u"Német", u"Nemes, Fényes", u"November 15."},
     {u"Albin", u"Latin", u"Fehér", u"Március 1."},
