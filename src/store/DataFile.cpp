@@ -5,12 +5,12 @@
 #include "common/AppError.h"
 #include "common/WorkDir.h"
 #include "store/Cp1250.h"
+#include "store/FileLock.h"
 #include "store/FileStamp.h"
 #include "store/IniText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMutex>
 #include <QSaveFile>
 
@@ -18,8 +18,7 @@
 
 namespace {
 
-// Another copy of the program holds the lock only while it replaces the file; a lock left by a crashed
-// copy is recognised by QLockFile as stale.
+// Another copy of the program holds the lock only while it replaces the file.
 constexpr int lockWaitMs = 5000;
 
 // The last file read, kept for as long as its stamp proves that the disk still holds the same bytes.
@@ -74,8 +73,8 @@ bool holdsLineBreak(QStringView s) {
 // Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file).
 // An edit that changes nothing writes nothing. Returns false when refused.
 template <typename Edit> bool rewrite(const QString& path, const Edit& edit) {
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(lockWaitMs))
+    const auto lock = FileLock::acquire(path, lockWaitMs);
+    if (!lock)
         return false;
     QByteArray bytes;
     const QFileInfo info(path);

@@ -12,7 +12,7 @@
 // Reads never fail: a missing or unreadable file reads as empty. A write that cannot be done throws AppError
 // and leaves the file as it was; a write replaces the file as a whole (a new file renamed over the old one,
 // with the old one's permissions), so the file on disk is always either the old or the new one. Writes of
-// several programs are taken one after the other through a lock file beside the data file.
+// several programs are taken one after the other under a lock.
 class DataFile {
 public:
     explicit DataFile(QString path);
