@@ -90,13 +90,18 @@ template <typename Edit> bool rewrite(const QString& path, const Edit& edit) {
         if (file.error() != QFileDevice::NoError)
             return false;
     }
-    const std::optional<QByteArray> replaced = edit(IniText(std::move(bytes)));
-    if (!replaced)
+    const IniText text(std::move(bytes));
+    const std::optional<IniText::Splice> splice = edit(text);
+    if (!splice)
         return true;
+    const QByteArray& old = text.bytes();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(*replaced);
+    // A failed piece makes commit() refuse, so the pieces need no checks of their own.
+    out.write(old.constData(), splice->from);
+    out.write(splice->insert);
+    out.write(old.constData() + splice->to, old.size() - splice->to);
     const bool replacedOnDisk = out.commit();
     forgetParsed();
     return replacedOnDisk;
@@ -150,7 +155,7 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
     const QByteArray keyBytes = encode(keyName);
     const QByteArray valueBytes = encode(value);
 
-    if (!rewrite(filePath, [&](const IniText& text) { return text.withValue(sectionBytes, keyBytes, valueBytes); }))
+    if (!rewrite(filePath, [&](const IniText& text) { return text.settingValue(sectionBytes, keyBytes, valueBytes); }))
         throw AppError(refused);
 }
 
@@ -159,7 +164,7 @@ void DataFile::DeleteKey(QStringView section, QStringView key) {
     const auto keyBytes = lookupBytes(key);
     if (!sectionBytes || !keyBytes)
         return;
-    rewrite(filePath, [&](const IniText& text) { return text.withoutKey(*sectionBytes, *keyBytes); });
+    rewrite(filePath, [&](const IniText& text) { return text.removingKey(*sectionBytes, *keyBytes); });
 }
 
 QStringList DataFile::ReadSection(QStringView section) const {

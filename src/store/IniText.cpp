@@ -78,6 +78,7 @@ IniText::IniText(QByteArray bytes)
         pos = next;
     }
     indexes.resize(sections.size());
+    lookups.resize(sections.size());
 }
 
 QByteArrayView IniText::span(qsizetype begin, qsizetype end) const {
@@ -113,7 +114,8 @@ const std::vector<std::uint32_t>& IniText::indexOf(int section) const {
 
 int IniText::findEntry(int section, QByteArrayView wanted) const {
     const Section& s = sections[static_cast<std::size_t>(section)];
-    if (s.entryEnd - s.firstEntry <= indexThreshold) {
+    if (s.entryEnd - s.firstEntry <= indexThreshold ||
+        (indexes[static_cast<std::size_t>(section)].empty() && ++lookups[static_cast<std::size_t>(section)] < 2)) {
         for (int e = s.firstEntry; e < s.entryEnd; ++e)
             if (sameFolded(key(e), wanted))
                 return e;
@@ -160,18 +162,15 @@ QByteArrayView IniText::value(int entry) const {
     return v;
 }
 
-std::optional<QByteArray> IniText::withValue(QByteArrayView section, QByteArrayView wantedKey,
-                                             QByteArrayView newValue) const {
+std::optional<IniText::Splice> IniText::settingValue(QByteArrayView section, QByteArrayView wantedKey,
+                                                     QByteArrayView newValue) const {
     const int s = findSection(section);
     const int e = s < 0 ? -1 : findEntry(s, wantedKey);
     if (e >= 0) {
-        const Entry& entry = entries[static_cast<std::size_t>(e)];
         if (rawValue(e) == newValue)
             return std::nullopt;
-        QByteArray out;
-        out.reserve(data.size() - (entry.lineEnd - entry.valueBegin) + newValue.size());
-        out.append(span(0, entry.valueBegin)).append(newValue).append(span(entry.lineEnd, data.size()));
-        return out;
+        const Entry& entry = entries[static_cast<std::size_t>(e)];
+        return Splice{entry.valueBegin, entry.lineEnd, newValue.toByteArray()};
     }
 
     qsizetype at = data.size();
@@ -180,26 +179,21 @@ std::optional<QByteArray> IniText::withValue(QByteArrayView section, QByteArrayV
         at = found.entryEnd > found.firstEntry ? entries[static_cast<std::size_t>(found.entryEnd - 1)].next
                                                : found.headerNext;
     }
-    QByteArray out;
-    out.reserve(data.size() + section.size() + wantedKey.size() + newValue.size() + 10);
-    out.append(span(0, at));
+    QByteArray insert;
+    insert.reserve(section.size() + wantedKey.size() + newValue.size() + 10);
     if (at == data.size() && !data.isEmpty() && !data.endsWith('\n'))
-        out.append(lineBreak);
+        insert.append(lineBreak);
     if (s < 0)
-        out.append('[').append(section).append(']').append(lineBreak);
-    out.append(wantedKey).append('=').append(newValue).append(lineBreak);
-    out.append(span(at, data.size()));
-    return out;
+        insert.append('[').append(section).append(']').append(lineBreak);
+    insert.append(wantedKey).append('=').append(newValue).append(lineBreak);
+    return Splice{at, at, insert};
 }
 
-std::optional<QByteArray> IniText::withoutKey(QByteArrayView section, QByteArrayView wantedKey) const {
+std::optional<IniText::Splice> IniText::removingKey(QByteArrayView section, QByteArrayView wantedKey) const {
     const int s = findSection(section);
     const int e = s < 0 ? -1 : findEntry(s, wantedKey);
     if (e < 0)
         return std::nullopt;
     const Entry& entry = entries[static_cast<std::size_t>(e)];
-    QByteArray out;
-    out.reserve(data.size() - (entry.next - entry.lineBegin));
-    out.append(span(0, entry.lineBegin)).append(span(entry.next, data.size()));
-    return out;
+    return Splice{entry.lineBegin, entry.next, {}};
 }

@@ -15,8 +15,8 @@
 // before the first header and other lines are kept but not read. Of two equal sections or keys the first
 // counts. Lines end in CR LF or LF alone.
 //
-// Lookups in a section of many entries build a hash index on first use, so one IniText must not be read
-// from two threads at once.
+// Repeated lookups in a section of many entries build a hash index, so one IniText must not be read from
+// two threads at once.
 class IniText {
 public:
     explicit IniText(QByteArray bytes = {});
@@ -37,11 +37,17 @@ public:
     // The value as a reader sees it: trimmed, and one pair of enclosing quotation marks removed.
     QByteArrayView value(int entry) const;
 
-    // The file with the key set to the value: its line rewritten after the "=", or a new line after the
-    // section's last entry, or a new section at the end. Nothing when the bytes would not change.
-    std::optional<QByteArray> withValue(QByteArrayView section, QByteArrayView key, QByteArrayView value) const;
-    // The file without the key's line. Nothing when the key is not there.
-    std::optional<QByteArray> withoutKey(QByteArrayView section, QByteArrayView key) const;
+    // A change of the file: the bytes from `from` up to `to` replaced by `insert`; the rest stays.
+    struct Splice {
+        qsizetype from = 0;
+        qsizetype to = 0;
+        QByteArray insert;
+    };
+    // Sets the key to the value: its line rewritten after the "=", or a new line after the section's last
+    // entry, or a new section at the end. Nothing when the bytes would not change.
+    std::optional<Splice> settingValue(QByteArrayView section, QByteArrayView key, QByteArrayView value) const;
+    // Takes out the key's line. Nothing when the key is not there.
+    std::optional<Splice> removingKey(QByteArrayView section, QByteArrayView key) const;
 
 private:
     struct Entry {
@@ -66,6 +72,8 @@ private:
     QByteArray data;
     std::vector<Entry> entries;
     std::vector<Section> sections;
-    // Per section, lazily: open-addressing slots holding entry number + 1, 0 for free.
+    // Per section, built at its second lookup (a single lookup is cheaper line by line): open-addressing
+    // slots holding entry number + 1, 0 for free.
     mutable std::vector<std::vector<std::uint32_t>> indexes;
+    mutable std::vector<int> lookups;
 };

@@ -410,9 +410,10 @@ private slots:
         QStringList keys;
         QString album = QStringLiteral("[Fotóalbum]\r\n");
         for (int day = 0; day < 3000; ++day) {
-            keys << QStringLiteral("%1. (%2)").arg(1900 + day / 366).arg(day);
+            keys << QStringLiteral("%1. Ápr. (%2)").arg(1900 + day / 366).arg(day);
             album += keys.last() + QStringLiteral("=/home/user/Képek/") + keys.last() + QStringLiteral(".jpg\r\n");
         }
+        album += keys[5].toUpper() + QStringLiteral("=a later duplicate\r\n");
         writeBytes(path, win1250(album));
         DataFile file(path);
         file.WriteString(u"Emlékirat", u"2013. Ápr. 05.", longText);
@@ -423,6 +424,9 @@ private slots:
         QCOMPARE(file.ReadString(u"fotóalbum", keys.last()),
                  QStringLiteral("/home/user/Képek/") + keys.last() + QStringLiteral(".jpg"));
         QVERIFY(file.ValueExists(u"Fotóalbum", keys.last()));
+        for (int again = 0; again < 3; ++again) // the first time line by line, then through an index
+            QCOMPARE(file.ReadString(u"Fotóalbum", keys[5].toLower()),
+                     QStringLiteral("/home/user/Képek/") + keys[5] + QStringLiteral(".jpg"));
         QStringList lines;
         file.ReadSectionValues(u"Emlékirat", lines);
         QCOMPARE(lines,
