@@ -31,8 +31,10 @@ struct ParsedFile {
 QMutex parsedMutex;
 ParsedFile parsed;
 
-// Called with parsedMutex held; the returned text is only used while it is held.
-std::shared_ptr<const IniText> currentText(const QString& path) {
+// The file's text as it is on disk now: the kept one while its stamp proves it current, else read again.
+// A missing file is empty; a file that cannot be read whole is empty and sets *unreadable. Called with
+// parsedMutex held, and the text is only used while it is held.
+std::shared_ptr<const IniText> currentText(const QString& path, bool* unreadable = nullptr) {
     static const auto emptyText = std::make_shared<const IniText>();
     const FileStamp before = FileStamp::of(path);
     if (!before.mayExist())
@@ -40,9 +42,15 @@ std::shared_ptr<const IniText> currentText(const QString& path) {
     if (parsed.text && parsed.path == path && parsed.stamp.trustworthy() && parsed.stamp.sameAs(before))
         return parsed.text;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        if (unreadable)
+            *unreadable = file.exists();
         return emptyText;
-    auto text = std::make_shared<const IniText>(file.readAll());
+    }
+    auto text = std::make_shared<const IniText>(std::move(bytes));
     // A stamp that moved while reading proves nothing about the bytes read, so it is not kept.
     parsed = {path, FileStamp::of(path).sameAs(before) ? before : FileStamp{}, text};
     return text;
@@ -76,25 +84,24 @@ template <typename Edit> bool rewrite(const QString& path, const Edit& edit) {
     const auto lock = FileLock::acquire(path, lockWaitMs);
     if (!lock)
         return false;
-    QByteArray bytes;
     const QFileInfo info(path);
-    if (info.exists()) {
-        // The owner's write bit is checked as well: an administrator is not stopped by permissions, but a
-        // file marked read-only should stay as it is for everyone.
-        if (info.isDir() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+    // The owner's write bit is checked as well: an administrator is not stopped by permissions, but a file
+    // marked read-only should stay as it is for everyone.
+    if (info.exists() && (info.isDir() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+        return false;
+    std::shared_ptr<const IniText> text;
+    std::optional<IniText::Splice> splice;
+    {
+        const QMutexLocker locker(&parsedMutex);
+        bool unreadable = false;
+        text = currentText(path, &unreadable);
+        if (unreadable)
             return false;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
+        splice = edit(*text);
     }
-    const IniText text(std::move(bytes));
-    const std::optional<IniText::Splice> splice = edit(text);
     if (!splice)
         return true;
-    const QByteArray& old = text.bytes();
+    const QByteArray& old = text->bytes();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
