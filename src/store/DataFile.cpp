@@ -85,9 +85,10 @@ template <typename Edit> bool rewrite(const QString& path, const Edit& edit) {
     if (!lock)
         return false;
     const QFileInfo info(path);
-    // The owner's write bit is checked as well: an administrator is not stopped by permissions, but a file
-    // marked read-only should stay as it is for everyone.
-    if (info.exists() && (info.isDir() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+    // A file without any write bit is refused also where permissions do not stop this user (an
+    // administrator): it was marked read-only to stay as it is.
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.exists() && (info.isDir() || !info.isWritable() || !(info.permissions() & writeBits)))
         return false;
     std::shared_ptr<const IniText> text;
     std::optional<IniText::Splice> splice;

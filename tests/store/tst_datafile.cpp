@@ -466,6 +466,8 @@ private slots:
         }
         std::filesystem::last_write_time(native, modified);
         QCOMPARE(std::filesystem::last_write_time(native), modified);
+        file.WriteString(u"A", u"j", u"x"); // starts from the bytes on disk, not from the ones read before
+        QCOMPARE(readBytes(path), "[A]\r\nk=two\r\nj=x\r\n");
         QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("two"));
     }
 
