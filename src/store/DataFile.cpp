@@ -14,7 +14,9 @@
 #include <QMutex>
 #include <QSaveFile>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -33,7 +35,8 @@ ParsedFile parsed;
 
 // The file's text as it is on disk now: the kept one while its stamp proves it current, else read again.
 // A missing file is empty; a file that cannot be read whole is empty and sets *unreadable. Called with
-// parsedMutex held, and the text is only used while it is held.
+// parsedMutex held; lookups in the text (which may build its indexes) are made while it is held, its bytes
+// never change.
 std::shared_ptr<const IniText> currentText(const QString& path, bool* unreadable = nullptr) {
     static const auto emptyText = std::make_shared<const IniText>();
     const FileStamp before = FileStamp::of(path);
