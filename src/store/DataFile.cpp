@@ -1,0 +1,217 @@
+// Reading through a parsed copy of the file that is checked against the file's stamp before every use, and
+// writing by read, change and atomic replace under a lock.
+#include "store/DataFile.h"
+
+#include "common/AppError.h"
+#include "common/WorkDir.h"
+#include "store/Cp1250.h"
+#include "store/FileLock.h"
+#include "store/FileStamp.h"
+#include "store/IniText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSaveFile>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Another copy of the program holds the lock only while it replaces the file.
+constexpr int lockWaitMs = 5000;
+
+// The last file read, kept for as long as its stamp proves that the disk still holds the same bytes.
+struct ParsedFile {
+    QString path;
+    FileStamp stamp;
+    std::shared_ptr<const IniText> text;
+};
+
+QMutex parsedMutex;
+ParsedFile parsed;
+
+// The file's text as it is on disk now: the kept one while its stamp proves it current, else read again.
+// A missing file is empty; a file that cannot be read whole is empty and sets *unreadable. Called with
+// parsedMutex held; lookups in the text (which may build its indexes) are made while it is held, its bytes
+// never change.
+std::shared_ptr<const IniText> currentText(const QString& path, bool* unreadable = nullptr) {
+    static const auto emptyText = std::make_shared<const IniText>();
+    const FileStamp before = FileStamp::of(path);
+    if (!before.mayExist())
+        return emptyText;
+    if (parsed.text && parsed.path == path && parsed.stamp.trustworthy() && parsed.stamp.sameAs(before))
+        return parsed.text;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        if (unreadable)
+            *unreadable = file.exists();
+        return emptyText;
+    }
+    auto text = std::make_shared<const IniText>(std::move(bytes));
+    // A stamp that moved while reading proves nothing about the bytes read, so it is not kept.
+    parsed = {path, FileStamp::of(path).sameAs(before) ? before : FileStamp{}, text};
+    return text;
+}
+
+void forgetParsed() {
+    const QMutexLocker locker(&parsedMutex);
+    parsed = {};
+}
+
+QStringView trimmedBlanks(QStringView s) {
+    while (!s.isEmpty() && (s.front() == u' ' || s.front() == u'\t'))
+        s = s.sliced(1);
+    while (!s.isEmpty() && (s.back() == u' ' || s.back() == u'\t'))
+        s.chop(1);
+    return s;
+}
+
+// A section name or key as the file's bytes, for looking it up; nothing when no line could hold it.
+std::optional<QByteArray> lookupBytes(QStringView s) {
+    return encodeCp1250(trimmedBlanks(s));
+}
+
+bool holdsLineBreak(QStringView s) {
+    return s.contains(u'\n') || s.contains(u'\r');
+}
+
+// Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file).
+// An edit that changes nothing writes nothing. Returns false when refused.
+template <typename Edit> bool rewrite(const QString& path, const Edit& edit) {
+    const auto lock = FileLock::acquire(path, lockWaitMs);
+    if (!lock)
+        return false;
+    const QFileInfo info(path);
+    // A file without any write bit is refused also where permissions do not stop this user (an
+    // administrator): it was marked read-only to stay as it is.
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.exists() && (info.isDir() || !info.isWritable() || !(info.permissions() & writeBits)))
+        return false;
+    std::shared_ptr<const IniText> text;
+    std::optional<IniText::Splice> splice;
+    {
+        const QMutexLocker locker(&parsedMutex);
+        bool unreadable = false;
+        text = currentText(path, &unreadable);
+        if (unreadable)
+            return false;
+        splice = edit(*text);
+    }
+    if (!splice)
+        return true;
+    const QByteArray& old = text->bytes();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    // A failed piece makes commit() refuse, so the pieces need no checks of their own.
+    out.write(old.constData(), splice->from);
+    out.write(splice->insert);
+    out.write(old.constData() + splice->to, old.size() - splice->to);
+    const bool replacedOnDisk = out.commit();
+    forgetParsed();
+    return replacedOnDisk;
+}
+
+} // namespace
+
+DataFile::DataFile(QString path)
+    : filePath(std::move(path)) {}
+
+DataFile DataFile::inWorkingDirectory() {
+    return DataFile(workingDirectoryFile(QStringLiteral("Virand.dat")));
+}
+
+QString DataFile::ReadString(QStringView section, QStringView key) const {
+    const auto sectionBytes = lookupBytes(section);
+    const auto keyBytes = lookupBytes(key);
+    if (!sectionBytes || !keyBytes)
+        return {};
+    const QMutexLocker locker(&parsedMutex);
+    const auto text = currentText(filePath);
+    const int s = text->findSection(*sectionBytes);
+    const int e = s < 0 ? -1 : text->findEntry(s, *keyBytes);
+    return e < 0 ? QString() : decodeCp1250(text->value(e));
+}
+
+void DataFile::WriteString(QStringView section, QStringView key, QStringView value) {
+    const QString refused = QStringLiteral("Unable to write to ") + filePath;
+    const auto fail = [&](const QString& reason) { throw AppError(refused + QStringLiteral(": ") + reason); };
+
+    const QStringView sectionName = trimmedBlanks(section);
+    const QStringView keyName = trimmedBlanks(key);
+    // A line break would start a line of its own, which a later read takes for another entry or section.
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
+        fail(QStringLiteral("a line break cannot be stored"));
+    if (sectionName.contains(u']'))
+        fail(QStringLiteral("the section name '%1' holds ']'").arg(sectionName));
+    if (keyName.contains(u'=') || keyName.startsWith(u'[') || keyName.startsWith(u';'))
+        fail(QStringLiteral("'%1' cannot be a key").arg(keyName));
+
+    const auto encode = [&](QStringView text) {
+        char32_t unstorable = 0;
+        auto bytes = encodeCp1250(text, &unstorable);
+        if (!bytes)
+            fail(QStringLiteral("the character '%1' (U+%2) cannot be stored in code page 1250")
+                     .arg(QString::fromUcs4(&unstorable, 1),
+                          QString::number(std::uint32_t(unstorable), 16).toUpper().rightJustified(4, u'0')));
+        return *bytes;
+    };
+    const QByteArray sectionBytes = encode(sectionName);
+    const QByteArray keyBytes = encode(keyName);
+    const QByteArray valueBytes = encode(value);
+
+    if (!rewrite(filePath, [&](const IniText& text) { return text.settingValue(sectionBytes, keyBytes, valueBytes); }))
+        throw AppError(refused);
+}
+
+void DataFile::DeleteKey(QStringView section, QStringView key) {
+    const auto sectionBytes = lookupBytes(section);
+    const auto keyBytes = lookupBytes(key);
+    if (!sectionBytes || !keyBytes)
+        return;
+    rewrite(filePath, [&](const IniText& text) { return text.removingKey(*sectionBytes, *keyBytes); });
+}
+
+QStringList DataFile::ReadSection(QStringView section) const {
+    const auto sectionBytes = lookupBytes(section);
+    if (!sectionBytes)
+        return {};
+    const QMutexLocker locker(&parsedMutex);
+    const auto text = currentText(filePath);
+    const int s = text->findSection(*sectionBytes);
+    QStringList keys;
+    if (s >= 0)
+        for (const int e : text->listedEntries(s))
+            keys << decodeCp1250(text->key(e));
+    return keys;
+}
+
+void DataFile::ReadSectionValues(QStringView section, QStringList& target) const {
+    target.clear();
+    const auto sectionBytes = lookupBytes(section);
+    if (!sectionBytes)
+        return;
+    const QMutexLocker locker(&parsedMutex);
+    const auto text = currentText(filePath);
+    const int s = text->findSection(*sectionBytes);
+    if (s >= 0)
+        for (const int e : text->listedEntries(s))
+            target << decodeCp1250(text->key(e)) + u'=' + decodeCp1250(text->value(e));
+}
+
+bool DataFile::ValueExists(QStringView section, QStringView key) const {
+    const auto sectionBytes = lookupBytes(section);
+    const auto keyBytes = lookupBytes(key);
+    if (!sectionBytes || !keyBytes)
+        return false;
+    const QMutexLocker locker(&parsedMutex);
+    const auto text = currentText(filePath);
+    const int s = text->findSection(*sectionBytes);
+    return s >= 0 && text->findEntry(s, *keyBytes) >= 0;
+}

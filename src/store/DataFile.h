@@ -1,0 +1,46 @@
+// The program's data file: an INI file in code page 1250 holding the notes, tasks, diary and photo album.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Every operation looks at the file on disk, so a change made by this program, another copy of it or a text
+// editor is seen by the very next read. Sections and keys are compared with letter case ignored and with
+// blanks at their ends ignored.
+//
+// Reads never fail: a missing or unreadable file reads as empty. A write that cannot be done throws AppError
+// and leaves the file as it was; a write replaces the file as a whole (a new file renamed over the old one,
+// with the old one's permissions), so the file on disk is always either the old or the new one. Writes of
+// several programs are taken one after the other under a lock.
+class DataFile {
+public:
+    explicit DataFile(QString path);
+    // Virand.dat in the current working directory.
+    static DataFile inWorkingDirectory();
+
+    QString path() const { return filePath; }
+
+    // The key's value with blanks at both ends and one pair of enclosing quotation marks (double or single)
+    // removed; empty when the file, the section or the key is missing.
+    QString ReadString(QStringView section, QStringView key) const;
+    // Stores the value as it is. An existing key keeps its line, rewritten after its "="; a new key goes after
+    // the section's last entry; a new section goes at the end of the file; a missing file is created. Writing
+    // the value the key already has leaves the file untouched. Throws AppError "Unable to write to <path>"
+    // when the system refuses the write, the file is read-only or cannot be read; also (with the reason
+    // appended) for a text that the file cannot hold: a character outside code page 1250, a line break, a "]"
+    // in a section name, or a key holding "=" or starting with "[" or ";".
+    void WriteString(QStringView section, QStringView key, QStringView value);
+    // Removes the key's line; the section's header stays. Reports nothing: a key that is not there or a
+    // refused write leaves the file as it was.
+    void DeleteKey(QStringView section, QStringView key);
+    // The section's key names as spelled in the file, in file order, each once.
+    QStringList ReadSection(QStringView section) const;
+    // Replaces `target` with one line of key, "=" and value (as ReadString gives it) per key of ReadSection.
+    void ReadSectionValues(QStringView section, QStringList& target) const;
+    // True when the section has the key, also with an empty value.
+    bool ValueExists(QStringView section, QStringView key) const;
+
+private:
+    QString filePath;
+};

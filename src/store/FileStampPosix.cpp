@@ -1,0 +1,49 @@
+// File stamps from stat(2): device, inode, size and the nanosecond modification and status-change times.
+#include "store/FileStamp.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <time.h>
+
+namespace {
+
+// A file changed less than this long ago may still change without its times moving: file systems take
+// their times from a coarse clock (a few milliseconds on Linux, two seconds on FAT), and the clock of a
+// network file server may be a little off ours.
+constexpr std::int64_t settleNs = 3'000'000'000;
+
+std::int64_t nanoseconds(const timespec& t) {
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+} // namespace
+
+struct FileStampReader {
+    static FileStamp read(const QString& path) {
+        FileStamp stamp;
+        struct stat st {};
+        const QByteArray native = QFile::encodeName(path);
+        if (::stat(native.constData(), &st) != 0) {
+            stamp.known = errno == ENOENT || errno == ENOTDIR;
+            return stamp;
+        }
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        stamp.known = true;
+        stamp.exists = true;
+        stamp.device = st.st_dev;
+        stamp.inode = st.st_ino;
+        stamp.size = st.st_size;
+        stamp.modifiedNs = nanoseconds(st.st_mtim);
+        stamp.changedNs = nanoseconds(st.st_ctim);
+        const std::int64_t latest = stamp.modifiedNs > stamp.changedNs ? stamp.modifiedNs : stamp.changedNs;
+        stamp.settled = nanoseconds(now) - latest >= settleNs;
+        return stamp;
+    }
+};
+
+FileStamp FileStamp::of(const QString& path) {
+    return FileStampReader::read(path);
+}

@@ -1,0 +1,34 @@
+// Helper process of the data file tests: writes numbered keys one after the other into a data file.
+// Usage: datafile_writer <file> <key prefix> <count> <value length>
+#include "common/AppError.h"
+#include "store/DataFile.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+// The value of key number i, recognisable whole: a run of one letter closed by the number.
+static QString valueOf(int i, int length) {
+    return QString(length, QChar(u'a' + i % 26)) + u'#' + QString::number(i);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5) {
+        std::fputs("usage: datafile_writer <file> <key prefix> <count> <value length>\n", stderr);
+        return 2;
+    }
+    DataFile file(args[1]);
+    const int count = args[3].toInt();
+    const int length = args[4].toInt();
+    try {
+        for (int i = 0; i < count; ++i)
+            file.WriteString(u"S", args[2] + QString::number(i).rightJustified(4, u'0'), valueOf(i, length));
+    } catch (const AppError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

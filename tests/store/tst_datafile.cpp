@@ -1,0 +1,487 @@
+// The data file against hand-made files: what a reader sees, the exact bytes a write or delete leaves,
+// refused writes, long values and big sections, and changes made behind the program's back.
+#include "TestSupport.h"
+
+#include "common/AppError.h"
+#include "store/DataFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <filesystem>
+
+namespace {
+
+// Fixtures are written as text and turned into code page 1250 by the system's converter, which is
+// independent of the program's own table.
+QByteArray win1250(const QString& text) {
+    QStringEncoder encoder("windows-1250");
+    QByteArray bytes = encoder(text);
+    if (!encoder.isValid() || encoder.hasError())
+        qFatal("the windows-1250 converter is missing or cannot hold the fixture");
+    return bytes;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A hand-edited file with every rule a reader has to follow.
+const QString handEdited = QStringLiteral("; Virand data\r\n"
+                                          "orphan=before any section\r\n"
+                                          "[Feljegyzés]\r\n"
+                                          "Jan. 01.=Újév\r\n"
+                                          "  Ápr. 05. \t=  spaced value \t \r\n"
+                                          "Máj. 01.=\"double quoted\"\r\n"
+                                          "Jún. 01.='single quoted'\r\n"
+                                          "Júl. 01.=\"mismatched'\r\n"
+                                          "Aug. 01.=\"\r\n"
+                                          "Sze. 01.=a=b=c\r\n"
+                                          "Okt. 01.=\r\n"
+                                          "  ; Nov. 01.=commented out\r\n"
+                                          "Nov. 02.\r\n"
+                                          "Dec. 24.=first\r\n"
+                                          "DEC. 24.=second\r\n"
+                                          "Dec. 25.=\" inner blanks kept \"\r\n"
+                                          "Dec. 26.=''quoted twice''\r\n"
+                                          "\r\n"
+                                          "  [ Üzenet ]  trailing text\r\n"
+                                          "Már. 05. - 14:30=Hello\r\n"
+                                          "[Feljegyzés]\r\n"
+                                          "Feb. 02.=in the second copy of the section\r\n"
+                                          "[Futtatás\r\n"
+                                          "Dec. 31. - 23:59=last line without a break");
+
+} // namespace
+
+class TestDataFile : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path;
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        path = dir->filePath(QStringLiteral("Virand.dat"));
+    }
+    void cleanup() {
+        // Undo what the refused-write cases did, so that the directory can be removed.
+        QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        dir.reset();
+    }
+
+    void read_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("exists");
+        // clang-format off
+        QTest::newRow("plain")                    << "Feljegyzés" << "Jan. 01." << "Újév"                 << true;
+        QTest::newRow("blanks around key, value") << "Feljegyzés" << "Ápr. 05." << "spaced value"         << true;
+        QTest::newRow("blanks around asked key")  << "Feljegyzés" << " Ápr. 05.\t" << "spaced value"      << true;
+        QTest::newRow("accented upper case key")  << "Feljegyzés" << "ÁPR. 05." << "spaced value"         << true;
+        QTest::newRow("upper case section")       << "FELJEGYZÉS" << "jan. 01." << "Újév"                 << true;
+        QTest::newRow("double quotes removed")    << "Feljegyzés" << "Máj. 01." << "double quoted"        << true;
+        QTest::newRow("single quotes removed")    << "Feljegyzés" << "Jún. 01." << "single quoted"        << true;
+        QTest::newRow("mismatched quotes kept")   << "Feljegyzés" << "Júl. 01." << "\"mismatched'"        << true;
+        QTest::newRow("lone quote kept")          << "Feljegyzés" << "Aug. 01." << "\""                   << true;
+        QTest::newRow("one pair only")            << "Feljegyzés" << "Dec. 26." << "'quoted twice'"       << true;
+        QTest::newRow("blanks inside quotes")     << "Feljegyzés" << "Dec. 25." << " inner blanks kept "  << true;
+        QTest::newRow("= in value")               << "Feljegyzés" << "Sze. 01." << "a=b=c"                << true;
+        QTest::newRow("empty value")              << "Feljegyzés" << "Okt. 01." << ""                     << true;
+        QTest::newRow("comment")                  << "Feljegyzés" << "; Nov. 01." << ""                   << false;
+        QTest::newRow("commented key")            << "Feljegyzés" << "Nov. 01." << ""                     << false;
+        QTest::newRow("line without =")           << "Feljegyzés" << "Nov. 02." << ""                     << false;
+        QTest::newRow("duplicate key: first")     << "Feljegyzés" << "Dec. 24." << "first"                << true;
+        QTest::newRow("second copy of section")   << "Feljegyzés" << "Feb. 02." << ""                     << false;
+        QTest::newRow("header blanks, tail text") << "Üzenet"     << "Már. 05. - 14:30" << "Hello"        << true;
+        QTest::newRow("header without ]")         << "Futtatás"   << "Dec. 31. - 23:59" << "last line without a break" << true;
+        QTest::newRow("before any section")       << ""           << "orphan"   << ""                     << false;
+        QTest::newRow("missing key")              << "Feljegyzés" << "Mar. 01." << ""                     << false;
+        QTest::newRow("missing section")          << "Emlékirat"  << "Jan. 01." << ""                     << false;
+        QTest::newRow("key of another section")   << "Üzenet"     << "Jan. 01." << ""                     << false;
+        // clang-format on
+    }
+    void read() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, exists);
+        const DataFile file(path);
+        // The same answers whether the lines end in CR LF or in LF alone.
+        for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
+            writeBytes(path, win1250(QString(handEdited).replace(QStringLiteral("\r\n"), lineBreak)));
+            QCOMPARE(file.ReadString(section, key), value);
+            QCOMPARE(file.ValueExists(section, key), exists);
+        }
+    }
+
+    void missingFileReadsEmpty() {
+        const DataFile file(path);
+        QCOMPARE(file.ReadString(u"Feljegyzés", u"Jan. 01."), QString());
+        QVERIFY(!file.ValueExists(u"Feljegyzés", u"Jan. 01."));
+        QCOMPARE(file.ReadSection(u"Feljegyzés"), QStringList());
+        QStringList target{QStringLiteral("stale")};
+        file.ReadSectionValues(u"Feljegyzés", target);
+        QCOMPARE(target, QStringList());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void list_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("file order, empty value, duplicate once, comments and lines without = left out")
+            << "feljegyzés" << QStringList{"Jan. 01.", "Ápr. 05.", "Máj. 01.", "Jún. 01.", "Júl. 01.", "Aug. 01.",
+                                           "Sze. 01.", "Okt. 01.", "Dec. 24.", "Dec. 25.", "Dec. 26."}
+            << QStringList{"Jan. 01.=Újév",          "Ápr. 05.=spaced value",
+                           "Máj. 01.=double quoted", "Jún. 01.=single quoted",
+                           "Júl. 01.=\"mismatched'", "Aug. 01.=\"",
+                           "Sze. 01.=a=b=c",         "Okt. 01.=",
+                           "Dec. 24.=first",         "Dec. 25.= inner blanks kept ",
+                           "Dec. 26.='quoted twice'"};
+        QTest::newRow("last line without a break") << "Futtatás" << QStringList{"Dec. 31. - 23:59"}
+                                                   << QStringList{"Dec. 31. - 23:59=last line without a break"};
+        QTest::newRow("missing section") << "Emlékirat" << QStringList() << QStringList();
+    }
+    void list() {
+        QFETCH(QString, section);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, lines);
+        writeBytes(path, win1250(handEdited));
+        const DataFile file(path);
+        QCOMPARE(file.ReadSection(section), keys);
+        QStringList target{QStringLiteral("left from before")};
+        file.ReadSectionValues(section, target);
+        QCOMPARE(target, lines);
+    }
+
+    void write_data() {
+        QTest::addColumn<QString>("before"); // a null text: no file
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("after");
+        const QString two = "[A]\r\nk1=v1\r\n; note\r\n\r\n[B]\r\nz=1\r\n";
+        // clang-format off
+        QTest::newRow("new file")                  << QString()    << "Feljegyzés" << "Jan. 01." << "Újév"
+                                                   << "[Feljegyzés]\r\nJan. 01.=Újév\r\n";
+        QTest::newRow("replace in place")          << two          << "A" << "k1" << "new"
+                                                   << "[A]\r\nk1=new\r\n; note\r\n\r\n[B]\r\nz=1\r\n";
+        QTest::newRow("replace keeps key spelling")<< "[A]\r\n  Key 1 \t= old \r\n[B]\r\n" << "a" << "KEY 1" << "x"
+                                                   << "[A]\r\n  Key 1 \t=x\r\n[B]\r\n";
+        QTest::newRow("replace with empty value")  << two          << "A" << "k1" << ""
+                                                   << "[A]\r\nk1=\r\n; note\r\n\r\n[B]\r\nz=1\r\n";
+        QTest::newRow("value stored as it is")     << two          << "B" << "z" << "  \"a=b\"  "
+                                                   << "[A]\r\nk1=v1\r\n; note\r\n\r\n[B]\r\nz=  \"a=b\"  \r\n";
+        QTest::newRow("after the last entry")      << two          << "A" << "k2" << "v2"
+                                                   << "[A]\r\nk1=v1\r\nk2=v2\r\n; note\r\n\r\n[B]\r\nz=1\r\n";
+        QTest::newRow("commented key is no entry") << "[A]\r\nk1=v1\r\n;k2=old\r\n" << "A" << "k2" << "v2"
+                                                   << "[A]\r\nk1=v1\r\nk2=v2\r\n;k2=old\r\n";
+        QTest::newRow("section without entries")   << "[A]\r\n; c\r\n[B]\r\n" << "A" << "k" << "v"
+                                                   << "[A]\r\nk=v\r\n; c\r\n[B]\r\n";
+        QTest::newRow("new section at the end")    << two          << "C" << "k" << "v"
+                                                   << two + "[C]\r\nk=v\r\n";
+        QTest::newRow("break added, new section")  << "[A]\r\nk=v" << "B" << "x" << "y"
+                                                   << "[A]\r\nk=v\r\n[B]\r\nx=y\r\n";
+        QTest::newRow("break added, new key")      << "[A]\r\nk=v" << "A" << "k2" << "w"
+                                                   << "[A]\r\nk=v\r\nk2=w\r\n";
+        QTest::newRow("break added after header")  << "[A]"        << "A" << "k" << "v"
+                                                   << "[A]\r\nk=v\r\n";
+        QTest::newRow("replace last line")         << "[A]\r\nk=v" << "A" << "k" << "w"
+                                                   << "[A]\r\nk=w";
+        QTest::newRow("LF file keeps its lines")   << "[A]\nk=v\n[B]\nz=1\n" << "A" << "k2" << "w"
+                                                   << "[A]\nk=v\nk2=w\r\n[B]\nz=1\n";
+        QTest::newRow("duplicate key: first")      << "[A]\r\nk=1\r\nK=2\r\n" << "A" << "k" << "3"
+                                                   << "[A]\r\nk=3\r\nK=2\r\n";
+        QTest::newRow("duplicate section: first")  << "[A]\r\nk=1\r\n[B]\r\n[a]\r\nj=2\r\n" << "A" << "n" << "3"
+                                                   << "[A]\r\nk=1\r\nn=3\r\n[B]\r\n[a]\r\nj=2\r\n";
+        QTest::newRow("accented case ignored")     << "[Emlékirat]\r\n2013. Ápr. 05.=régi\r\n" << "EMLÉKIRAT"
+                                                   << "2013. ÁPR. 05." << "új"
+                                                   << "[Emlékirat]\r\n2013. Ápr. 05.=új\r\n";
+        QTest::newRow("lines before any section")  << "x=1\r\n[A]\r\n" << "A" << "x" << "2"
+                                                   << "x=1\r\n[A]\r\nx=2\r\n";
+        // clang-format on
+    }
+    void write() {
+        QFETCH(QString, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, after);
+        if (!before.isNull())
+            writeBytes(path, win1250(before));
+        DataFile file(path);
+        file.WriteString(section, key, value);
+        QCOMPARE(readBytes(path), win1250(after));
+        QVERIFY(file.ValueExists(section, key));
+    }
+
+    void sameValueWritesNothing() {
+        writeBytes(path, "[A]\r\nk= v \r\n");
+        const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-10);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        DataFile(path).WriteString(u"a", u"K", u" v ");
+        QCOMPARE(QFileInfo(path).lastModified(), longAgo);
+    }
+
+    void remove_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("after");
+        const QString file = "; c\r\n[A]\r\nk1=v1\r\nk2=v2\r\n\r\n[B]\r\nz=1\r\n";
+        // clang-format off
+        QTest::newRow("present")            << file << "A" << "k1" << "; c\r\n[A]\r\nk2=v2\r\n\r\n[B]\r\nz=1\r\n";
+        QTest::newRow("case ignored")       << file << "a" << "K2" << "; c\r\n[A]\r\nk1=v1\r\n\r\n[B]\r\nz=1\r\n";
+        QTest::newRow("absent key")         << file << "A" << "k3" << file;
+        QTest::newRow("absent section")     << file << "C" << "k1" << file;
+        QTest::newRow("last key: header stays") << file << "B" << "z" << "; c\r\n[A]\r\nk1=v1\r\nk2=v2\r\n\r\n[B]\r\n";
+        QTest::newRow("last line, no break")<< "[A]\r\nk=v" << "A" << "k" << "[A]\r\n";
+        QTest::newRow("LF lines")           << "[A]\nk=v\nj=w\n" << "A" << "k" << "[A]\nj=w\n";
+        QTest::newRow("duplicate: first")   << "[A]\r\nk=1\r\nk=2\r\n" << "A" << "k" << "[A]\r\nk=2\r\n";
+        QTest::newRow("comment untouched")  << "[A]\r\n;k=1\r\n" << "A" << ";k" << "[A]\r\n;k=1\r\n";
+        // clang-format on
+    }
+    void remove() {
+        QFETCH(QString, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, after);
+        writeBytes(path, win1250(before));
+        DataFile(path).DeleteKey(section, key);
+        QCOMPARE(readBytes(path), win1250(after));
+    }
+
+    void deleteFromMissingFileCreatesNothing() {
+        DataFile(path).DeleteKey(u"A", u"k");
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void hungarianLettersRoundTrip() {
+        const QString letters = QStringLiteral("ÁÉÍÓÖŐÚÜŰ áéíóöőúüű „Árvíztűrő tükörfúrógép” – §");
+        DataFile file(path);
+        file.WriteString(u"Emlékirat", u"2013. Ápr. 05.", letters);
+        QCOMPARE(file.ReadString(u"Emlékirat", u"2013. Ápr. 05."), letters);
+        // The bytes of code page 1250, spelled out: Á=C1 é=E9 ő=F5 ű=FB „=84 ”=94 –=96 §=A7.
+        QVERIFY(
+            readBytes(path).startsWith("[Eml\xE9kirat]\r\n2013. \xC1pr. 05.=\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB "));
+        QVERIFY(readBytes(path).endsWith("\x84\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p\x94 \x96 \xA7\r\n"));
+    }
+
+    void everyByteReadsBack() {
+        // All bytes a line can hold, the five bytes the code page leaves unassigned included.
+        QByteArray bytes;
+        for (int b = 0x21; b <= 0xFF; ++b)
+            if (b != '=' && b != '"' && b != '\'' && b != 0x7F)
+                bytes.append(static_cast<char>(b));
+        writeBytes(path, "[A]\r\nk=" + bytes + "\r\n");
+        DataFile file(path);
+        const QString text = file.ReadString(u"A", u"k");
+        QCOMPARE(text.size(), bytes.size());
+        QStringDecoder decoder("windows-1250");
+        const QString reference = decoder(bytes);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (reference[i] != QChar(QChar::ReplacementCharacter))
+                QCOMPARE(text[i], reference[i]);
+        file.WriteString(u"A", u"j", text);
+        QCOMPARE(readBytes(path), "[A]\r\nk=" + bytes + "\r\nj=" + bytes + "\r\n");
+    }
+
+    void textTheFileCannotHold_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("reason");
+        // clang-format off
+        QTest::newRow("Cyrillic value")   << "A" << "k" << "Привет" << "the character 'П' (U+041F) cannot be stored in code page 1250";
+        QTest::newRow("emoji value")      << "A" << "k" << "ok 😀"  << "the character '😀' (U+1F600) cannot be stored in code page 1250";
+        QTest::newRow("Greek key")        << "A" << "λ"  << "v"     << "the character 'λ' (U+03BB) cannot be stored in code page 1250";
+        QTest::newRow("line break")       << "A" << "k" << "a\r\nb=c" << "a line break cannot be stored";
+        QTest::newRow("LF in key")        << "A" << "k\nj" << "v"   << "a line break cannot be stored";
+        QTest::newRow("] in section")     << "A]x" << "k" << "v"    << "the section name 'A]x' holds ']'";
+        QTest::newRow("= in key")         << "A" << "k=j" << "v"    << "'k=j' cannot be a key";
+        QTest::newRow("key like a header")<< "A" << "[B]" << "v"    << "'[B]' cannot be a key";
+        QTest::newRow("key like a comment")<< "A" << " ;k" << "v"   << "';k' cannot be a key";
+        // clang-format on
+    }
+    void textTheFileCannotHold() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, reason);
+        const QByteArray before = "[A]\r\nk=old\r\n";
+        writeBytes(path, before);
+        DataFile file(path);
+        try {
+            file.WriteString(section, key, value);
+            QFAIL("the write went through");
+        } catch (const AppError& e) {
+            QCOMPARE(e.text(), "Unable to write to " + path + ": " + reason);
+        }
+        QCOMPARE(readBytes(path), before);
+    }
+
+    void refusedWrite_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("read-only file") << "read-only file";
+        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::newRow("unreadable file") << "unreadable file";
+        QTest::newRow("missing folder") << "missing folder";
+        QTest::newRow("name of a folder") << "name of a folder";
+    }
+    void refusedWrite() {
+        QFETCH(QString, refusal);
+        const QByteArray before = "[A]\r\nk=old\r\n";
+        QString target = path;
+        if (refusal == "missing folder") {
+            target = dir->filePath(QStringLiteral("missing/Virand.dat"));
+        } else if (refusal == "name of a folder") {
+            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Virand.dat")));
+        } else {
+            writeBytes(path, before);
+            if (refusal == "read-only file") {
+                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            } else if (refusal == "unreadable file") {
+                QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+                if (QFile(path).open(QIODevice::ReadOnly))
+                    QSKIP("permission bits do not stop this user from reading (running as root)");
+            } else {
+                QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+                QFile probe(dir->filePath(QStringLiteral("probe")));
+                if (probe.open(QIODevice::WriteOnly)) {
+                    probe.close();
+                    probe.remove();
+                    QSKIP("permission bits do not stop this user from writing (running as root)");
+                }
+            }
+        }
+        DataFile file(target);
+        try {
+            file.WriteString(u"A", u"k", u"new");
+            QFAIL("the write went through");
+        } catch (const AppError& e) {
+            QCOMPARE(e.text(), "Unable to write to " + target);
+        }
+        file.DeleteKey(u"A", u"k"); // reports nothing
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(readBytes(path), QFileInfo(path).isFile() ? before : QByteArray());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QFileInfo(path).exists() ? QStringList{"Virand.dat"} : QStringList());
+    }
+
+    void permissionsKept() {
+        writeBytes(path, "[A]\r\nk=v\r\n");
+        const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, permissions));
+        DataFile(path).WriteString(u"A", u"k", u"w");
+        QCOMPARE(readBytes(path), "[A]\r\nk=w\r\n");
+        const auto ofThisUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QCOMPARE(QFile::permissions(path) & ~ofThisUser, permissions);
+    }
+
+    void longValuesAndBigSections() {
+        // Far past what the old platform reader could hold: 2047 characters a value, 16384 bytes of keys.
+        QString longText;
+        for (int i = 0; longText.size() < 100'000; ++i)
+            longText += QStringLiteral("%1. nap: árvíztűrő tükörfúrógép; ").arg(i);
+        longText += QStringLiteral("vége");
+        QStringList keys;
+        QString album = QStringLiteral("[Fotóalbum]\r\n");
+        for (int day = 0; day < 3000; ++day) {
+            keys << QStringLiteral("%1. Ápr. (%2)").arg(1900 + day / 366).arg(day);
+            album += keys.last() + QStringLiteral("=/home/user/Képek/") + keys.last() + QStringLiteral(".jpg\r\n");
+        }
+        album += keys[5].toUpper() + QStringLiteral("=a later duplicate\r\n");
+        writeBytes(path, win1250(album));
+        DataFile file(path);
+        file.WriteString(u"Emlékirat", u"2013. Ápr. 05.", longText);
+        // Another write must not lose what a cut reader would not have seen.
+        file.WriteString(u"Emlékirat", u"2013. Ápr. 06.", u"más");
+        QCOMPARE(file.ReadString(u"Emlékirat", u"2013. Ápr. 05."), longText);
+        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys);
+        QCOMPARE(file.ReadString(u"fotóalbum", keys.last()),
+                 QStringLiteral("/home/user/Képek/") + keys.last() + QStringLiteral(".jpg"));
+        QVERIFY(file.ValueExists(u"Fotóalbum", keys.last()));
+        for (int again = 0; again < 3; ++again) // the first time line by line, then through an index
+            QCOMPARE(file.ReadString(u"Fotóalbum", keys[5].toLower()),
+                     QStringLiteral("/home/user/Képek/") + keys[5] + QStringLiteral(".jpg"));
+        QStringList lines;
+        file.ReadSectionValues(u"Emlékirat", lines);
+        QCOMPARE(lines,
+                 (QStringList{QStringLiteral("2013. Ápr. 05.=") + longText, QStringLiteral("2013. Ápr. 06.=más")}));
+        file.DeleteKey(u"Fotóalbum", keys.last());
+        QVERIFY(!file.ValueExists(u"Fotóalbum", keys.last()));
+        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys.mid(0, keys.size() - 1));
+    }
+
+    void changesOnDiskAreSeenAtOnce() {
+        DataFile file(path);
+        writeBytes(path, "[A]\r\nk=one\r\n");
+        QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("one"));
+        writeBytes(path, "[A]\r\nk=two\r\n"); // same size, rewritten in place
+        QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("two"));
+        DataFile(path).WriteString(u"A", u"j", u"three"); // another DataFile of the same file
+        QCOMPARE(file.ReadSection(u"A"), (QStringList{"k", "j"}));
+        QFile::remove(path);
+        QCOMPARE(file.ReadString(u"A", u"k"), QString());
+    }
+
+    void inPlaceChangeOfAnOldFileIsSeen() {
+        // A file last changed long enough ago is read once and then only checked; a change that keeps its
+        // size and puts its modification time back must still be seen.
+        writeBytes(path, "[A]\r\nk=one\r\n");
+        QThread::msleep(3200);
+        DataFile file(path);
+        QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("one"));
+        QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("one"));
+        const std::filesystem::path native = QFile::encodeName(path).toStdString();
+        const auto modified = std::filesystem::last_write_time(native); // to the nanosecond
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(7));
+            QCOMPARE(f.write("two"), 3);
+        }
+        std::filesystem::last_write_time(native, modified);
+        QCOMPARE(std::filesystem::last_write_time(native), modified);
+        file.WriteString(u"A", u"j", u"x"); // starts from the bytes on disk, not from the ones read before
+        QCOMPARE(readBytes(path), "[A]\r\nk=two\r\nj=x\r\n");
+        QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("two"));
+    }
+
+    void inWorkingDirectory() {
+        ScopedWorkDir work;
+        DataFile file = DataFile::inWorkingDirectory();
+        QVERIFY(QFileInfo(file.path()).isAbsolute());
+        file.WriteString(u"Feljegyzés", u"Jan. 01.", u"Újév");
+        QCOMPARE(QFileInfo(file.path()).canonicalFilePath(),
+                 QFileInfo(work.filePath(QStringLiteral("Virand.dat"))).canonicalFilePath());
+        QCOMPARE(DataFile(work.filePath(QStringLiteral("Virand.dat"))).ReadString(u"Feljegyzés", u"Jan. 01."),
+                 QStringLiteral("Újév"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_datafile.moc"

@@ -1,0 +1,82 @@
+// The data file shared by processes: a writer killed at any moment leaves a whole file, and two writers at
+// once lose none of each other's keys.
+#include "TestSupport.h"
+
+#include "store/DataFile.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString valueOf(int i, int length) {
+    return QString(length, QChar(u'a' + i % 26)) + u'#' + QString::number(i);
+}
+
+QString keyOf(const QString& prefix, int i) {
+    return prefix + QString::number(i).rightJustified(4, u'0');
+}
+
+void startWriter(QProcess& process, const QString& path, const QString& prefix, int count, int length) {
+    process.start(QStringLiteral(DATAFILE_WRITER), {path, prefix, QString::number(count), QString::number(length)});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+}
+
+} // namespace
+
+class TestDataFileProcesses : public QObject {
+    Q_OBJECT
+private slots:
+    void killedWriterLeavesAWholeFile() {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        constexpr int length = 20'000;
+        for (int round = 0; round < 12; ++round) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("Virand.dat"));
+            QProcess writer;
+            startWriter(writer, path, QStringLiteral("k"), 1000, length);
+            QTest::qWait(static_cast<int>(random.bounded(20, 400)));
+            writer.kill();
+            QVERIFY(writer.waitForFinished());
+
+            // The file holds the first n writes, each value whole, for some n.
+            DataFile file(path);
+            const QStringList keys = file.ReadSection(u"S");
+            for (int i = 0; i < keys.size(); ++i) {
+                QCOMPARE(keys[i], keyOf(QStringLiteral("k"), i));
+                QCOMPARE(file.ReadString(u"S", keys[i]), valueOf(i, length));
+            }
+            // A lock left by the killed writer does not stop the next one.
+            file.WriteString(u"S", u"after", u"kill");
+            QCOMPARE(file.ReadString(u"S", u"after"), QStringLiteral("kill"));
+            QCOMPARE(file.ReadSection(u"S").size(), keys.size() + 1);
+        }
+    }
+
+    void twoWritersLoseNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Virand.dat"));
+        constexpr int count = 80;
+        QProcess first;
+        QProcess second;
+        startWriter(first, path, QStringLiteral("a"), count, 50);
+        startWriter(second, path, QStringLiteral("b"), count, 50);
+        QVERIFY(first.waitForFinished(60'000));
+        QVERIFY(second.waitForFinished(60'000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        DataFile file(path);
+        QCOMPARE(file.ReadSection(u"S").size(), 2 * count);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(file.ReadString(u"S", keyOf(QStringLiteral("a"), i)), valueOf(i, 50));
+            QCOMPARE(file.ReadString(u"S", keyOf(QStringLiteral("b"), i)), valueOf(i, 50));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFileProcesses)
+#include "tst_datafile_processes.moc"

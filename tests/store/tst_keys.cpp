@@ -1,0 +1,127 @@
+// Key builders, the sections of the task kinds, and taking listed lines apart.
+#include "TestSupport.h"
+
+#include "common/AppError.h"
+#include "store/Keys.h"
+#include "store/ListedLine.h"
+#include "store/Sections.h"
+
+#include <QSet>
+#include <QTest>
+
+class TestKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void monthAbbreviations() {
+        const QStringList expected{"Jan.", "Feb.", "Már.", "Ápr.", "Máj.", "Jún.",
+                                   "Júl.", "Aug.", "Sze.", "Okt.", "Nov.", "Dec."};
+        QSet<QString> prefixes;
+        for (int month = 1; month <= 12; ++month) {
+            QCOMPARE(monthAbbreviation(month), expected[month - 1]);
+            prefixes << monthAbbreviation(month).left(3).toLower();
+        }
+        QCOMPARE(prefixes.size(), 12); // a reader tells the month by three letters, in any letter case
+        QCOMPARE(monthAbbreviation(0), QString());
+        QCOMPARE(monthAbbreviation(13), QString());
+    }
+
+    void keys_data() {
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        QTest::newRow("note")              << noteKey(3, 5)              << "Már. 05.";
+        QTest::newRow("note, last day")    << noteKey(12, 31)            << "Dec. 31.";
+        QTest::newRow("note, 30 February") << noteKey(2, 30)             << "Feb. 30.";
+        QTest::newRow("task")              << taskKey(3, 5, 14, 30)      << "Már. 05. - 14:30";
+        QTest::newRow("task, midnight")    << taskKey(1, 1, 0, 0)        << "Jan. 01. - 00:00";
+        QTest::newRow("task, last minute") << taskKey(12, 31, 23, 59)    << "Dec. 31. - 23:59";
+        QTest::newRow("diary")             << diaryKey(2013, 3, 5)       << "2013. Már. 05.";
+        QTest::newRow("diary, 1900")       << diaryKey(1900, 4, 1)       << "1900. Ápr. 01.";
+        QTest::newRow("photo")             << photoKey(2013, 3, 5, 3)    << "2013. Már. 05. (3)";
+        QTest::newRow("photo, sixth")      << photoKey(2000, 6, 10, 6)   << "2000. Jún. 10. (6)";
+        QTest::newRow("two digits 0")      << twoDigits(0)               << "00";
+        QTest::newRow("two digits 9")      << twoDigits(9)               << "09";
+        QTest::newRow("two digits 10")     << twoDigits(10)              << "10";
+        QTest::newRow("two digits 59")     << twoDigits(59)              << "59";
+        // clang-format on
+    }
+    void keys() {
+        QFETCH(QString, built);
+        QFETCH(QString, expected);
+        QCOMPARE(built, expected);
+    }
+
+    void keyLengthsAreFixed() {
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= 31; ++day) {
+                QCOMPARE(noteKey(month, day).size(), 8);
+                QCOMPARE(taskKey(month, day, 23, 59).size(), 16);
+                QCOMPARE(diaryKey(2013, month, day).size(), 14);
+                QCOMPARE(photoKey(1900, month, day, 6).size(), 18);
+            }
+    }
+
+    void taskSections() {
+        QCOMPARE(taskSectionName(TaskKind::Shutdown), QStringLiteral("Kikapcsolás"));
+        QCOMPARE(taskSectionName(TaskKind::Restart), QStringLiteral("Újraindítás"));
+        QCOMPARE(taskSectionName(TaskKind::Message), QStringLiteral("Üzenet"));
+        QCOMPARE(taskSectionName(TaskKind::Run), QStringLiteral("Futtatás"));
+        QCOMPARE(static_cast<int>(TaskKind::Run), TaskKindCount - 1);
+        QCOMPARE(NoteSection.toString(), QStringLiteral("Feljegyzés"));
+        QCOMPARE(DiarySection.toString(), QStringLiteral("Emlékirat"));
+        QCOMPARE(PhotoSection.toString(), QStringLiteral("Fotóalbum"));
+    }
+
+    void listedLines_data() {
+        QTest::addColumn<bool>("task");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<int>>("fields"); // month, day, hour, minute
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        using F = QList<int>;
+        // clang-format off
+        QTest::newRow("note")                 << false << "Már. 05.=Anyák napja"     << F{3, 5, 0, 0}    << "Már. 05." << "Anyák napja" << "";
+        QTest::newRow("note, = in text")      << false << "Ápr. 30.=a=b"            << F{4, 30, 0, 0}   << "Ápr. 30." << "a=b"         << "";
+        QTest::newRow("note, empty text")     << false << "Okt. 01.="               << F{10, 1, 0, 0}   << "Okt. 01." << ""            << "";
+        QTest::newRow("note, 30 February")    << false << "Feb. 30.=x"              << F{2, 30, 0, 0}   << "Feb. 30." << "x"           << "";
+        QTest::newRow("month in upper case")  << false << "ÁPR. 01.=x"              << F{4, 1, 0, 0}    << "ÁPR. 01." << "x"           << "";
+        QTest::newRow("unknown month")        << false << "Xyz. 05.=x"              << F{0, 5, 0, 0}    << "Xyz. 05." << "x"           << "";
+        QTest::newRow("blank before digit")   << false << "Jan.  5.=x"              << F{1, 5, 0, 0}    << "Jan.  5." << "x"           << "";
+        QTest::newRow("day not a number")     << false << "Jan. xx.=x"              << F{}              << ""         << ""            << "'xx' is not a valid integer value";
+        QTest::newRow("one-digit day")        << false << "Jan. 5.=x"               << F{}              << ""         << ""            << "'5.' is not a valid integer value";
+        QTest::newRow("line too short")       << false << "Jan"                     << F{}              << ""         << ""            << "'' is not a valid integer value";
+        QTest::newRow("task")                 << true  << "Dec. 31. - 23:59=Boldog új évet!" << F{12, 31, 23, 59} << "Dec. 31. - 23:59" << "Boldog új évet!" << "";
+        QTest::newRow("task, midnight")       << true  << "Jan. 01. - 00:00=/usr/bin/x --y=1" << F{1, 1, 0, 0} << "Jan. 01. - 00:00" << "/usr/bin/x --y=1" << "";
+        QTest::newRow("task, bad hour")       << true  << "Máj. 01. - ab:30=x"      << F{}              << ""         << ""            << "'ab' is not a valid integer value";
+        QTest::newRow("task, bad minute")     << true  << "Máj. 01. - 12:3x=x"      << F{}              << ""         << ""            << "'3x' is not a valid integer value";
+        // clang-format on
+    }
+    void listedLines() {
+        QFETCH(bool, task);
+        QFETCH(QString, line);
+        QFETCH(QList<int>, fields);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        try {
+            const ListedLine parts = task ? parseTaskLine(line) : parseNoteLine(line);
+            QVERIFY2(error.isEmpty(), "no error raised");
+            QCOMPARE((QList<int>{parts.month, parts.day, parts.hour, parts.minute}), fields);
+            QCOMPARE(parts.key, key);
+            QCOMPARE(parts.value, value);
+        } catch (const AppError& e) {
+            QCOMPARE(e.text(), error);
+        }
+    }
+
+    void everyMonthIsRecognised() {
+        for (int month = 1; month <= 12; ++month) {
+            QCOMPARE(listedMonth(noteKey(month, 1) + QStringLiteral("=x")), month);
+            QCOMPARE(parseTaskLine(taskKey(month, 28, 7, 45) + QStringLiteral("=x")).month, month);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeys)
+#include "tst_keys.moc"
