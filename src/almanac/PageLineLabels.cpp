@@ -34,11 +34,16 @@ PageLineLabels::PageLineLabels(QWidget& surface, const std::vector<PageLine>& li
     chains.reserve(lines.size());
     for (const PageLine& line : lines) {
         auto* chain = new LabelChain(&surface);
+        const PagePart* previous = nullptr;
         for (const PagePart& part : line.parts) {
-            TextLabel* label = part.fixed ? chain->at(part.at, part.text, textStyleOf(part.style))
-                                          : chain->next(part.text, textStyleOf(part.style), part.gap);
+            // The rest of a drop cap's word follows the cap at once. Its place was drawn for a font
+            // whose caps are wider than ours; there a narrow cap ("J") would stand apart from its word.
+            const bool restOfWord = previous && previous->style == PartStyle::DropCap && !part.blankBefore;
+            TextLabel* label = part.fixed && !restOfWord ? chain->at(part.at, part.text, textStyleOf(part.style))
+                                                         : chain->next(part.text, textStyleOf(part.style), part.gap);
             if (!part.field.isEmpty())
                 label->setObjectName(labelName(part));
+            previous = &part;
         }
         chains.push_back(chain);
     }

@@ -64,30 +64,42 @@ QList<TextLabel*> textsOn(QWidget* surface)
     return texts;
 }
 
-// The surface's texts as a reader reads them: the left half, then the right, each row top to bottom,
-// its parts left to right.
-QStringList readSurface(QWidget* surface, const Halves& halves)
+// The surface's texts in reading order: the left half, then the right, each row top to bottom, its
+// parts left to right.
+QList<QList<TextLabel*>> rowsOf(QWidget* surface, const Halves& halves)
 {
     QList<TextLabel*> texts = textsOn(surface);
-    std::sort(texts.begin(), texts.end(), [&](const TextLabel* a, const TextLabel* b) {
-        const bool aLeft = a->x() < halves.middle(), bLeft = b->x() < halves.middle();
-        return std::tuple(!aLeft, a->anchor().y(), a->x()) < std::tuple(!bLeft, b->anchor().y(), b->x());
-    });
-    QStringList rows;
-    const TextLabel* previous = nullptr;
-    for (const TextLabel* label : texts) {
-        const bool sameRow = previous && previous->anchor().y() == label->anchor().y() &&
-                             (previous->x() < halves.middle()) == (label->x() < halves.middle());
-        if (!sameRow)
-            rows << QString();
-        else if (label->x() - (previous->x() + previous->width()) >= BlankWidth && !rows.last().endsWith(u' '))
-            rows.last() += QLatin1Char(' ');
-        rows.last() += label->text();
-        previous = label;
+    auto key = [&](const TextLabel* t) { return std::tuple(t->x() >= halves.middle(), t->anchor().y(), t->x()); };
+    std::sort(texts.begin(), texts.end(), [&](const TextLabel* a, const TextLabel* b) { return key(a) < key(b); });
+    QList<QList<TextLabel*>> rows;
+    for (TextLabel* text : texts) {
+        if (rows.isEmpty() || std::get<0>(key(rows.last().last())) != std::get<0>(key(text)) ||
+            rows.last().last()->anchor().y() != text->anchor().y())
+            rows.append(QList<TextLabel*>());
+        rows.last() << text;
     }
-    for (QString& row : rows)
-        row = row.trimmed();
     return rows;
+}
+
+int gapBetween(const TextLabel* left, const TextLabel* right)
+{
+    return right->x() - (left->x() + left->width());
+}
+
+// The surface's texts as a reader reads them: parts that touch join, parts a blank apart read with one.
+QStringList readSurface(QWidget* surface, const Halves& halves)
+{
+    QStringList lines;
+    for (const QList<TextLabel*>& row : rowsOf(surface, halves)) {
+        QString line;
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i > 0 && gapBetween(row[i - 1], row[i]) >= BlankWidth && !line.endsWith(u' '))
+                line += QLatin1Char(' ');
+            line += row[i]->text();
+        }
+        lines << line.trimmed();
+    }
+    return lines;
 }
 
 // The first text that leaves its half or overlaps another text or a picture or box of the surface;
@@ -99,6 +111,14 @@ QString layoutFault(QWidget* surface, const Halves& halves)
     for (QWidget* child : surface->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<PictureButton*>(child) || qobject_cast<TransparentTextBox*>(child))
             others << child;
+    }
+    // Parts of a row touch or stand a blank apart: anything between reads neither as one word nor as two.
+    for (const QList<TextLabel*>& row : rowsOf(surface, halves)) {
+        for (qsizetype i = 1; i < row.size(); ++i) {
+            const int gap = gapBetween(row[i - 1], row[i]);
+            if (gap > 0 && gap < BlankWidth)
+                return describe(row[i]) + QStringLiteral(" stands %1 px from ").arg(gap) + describe(row[i - 1]);
+        }
     }
     for (const TextLabel* text : texts) {
         const QRect r = text->lineRect();
