@@ -48,10 +48,9 @@ PrefacePage::PrefacePage(Page& page)
     }
     // The book's full title, centred over two lines.
     const QFontMetrics body(Style::pageFont());
-    const QFontMetrics bold(Style::pageFont(true));
     const QString rest = QStringLiteral("irandol:");
     LabelChain* name = page.chain();
-    const int nameWidth = bold.horizontalAdvance(QLatin1Char('V')) + body.horizontalAdvance(rest);
+    const int nameWidth = Style::textWidth(QStringLiteral("V"), true) + Style::textWidth(rest);
     name->at({175 - nameWidth / 2, y}, QStringLiteral("V"), TextStyle::DropCap);
     name->next(rest);
     y += 24;

@@ -1,6 +1,9 @@
 // The book window.
 #include "app/TForm2.h"
 
+#include "almanac/MainAlmanacPage.h"
+#include "almanac/SecondAlmanacPage.h"
+#include "almanac/TableText.h"
 #include "app/AboutPage.h"
 #include "app/ContentsPage.h"
 #include "app/PrefacePage.h"
@@ -79,6 +82,8 @@ void TForm2::buildPages()
     preface = new PrefacePage(*P2_Eloszo_Koszonet);
     about = new AboutPage(*P4_Nevjegy, *this);
     helpPage = new HelpPage(*P5_Sugo);
+    mainAlmanac = new MainAlmanacPage(*this);
+    secondAlmanac = new SecondAlmanacPage(*P6_Kalen_2lap);
 }
 
 void TForm2::buildNavigation()
@@ -123,6 +128,7 @@ void TForm2::FormCreate()
 {
     created = context.clock.now();
     giveHandCursor();
+    mainAlmanac->setAddressee(tableText(AlmanacAddressee));
     SchedulerTimer->start();
 }
 
@@ -196,7 +202,14 @@ void TForm2::OpenLink(const QString& target, LinkWindow window)
     context.system.openLink(target, window);
 }
 
-void TForm2::AlmanacTimerTick() {}
+void TForm2::AlmanacTimerTick()
+{
+    guarded(context.errors, [&] {
+        const DayModel model = computeDayModel(context.clock.now());
+        mainAlmanac->render(model);
+        secondAlmanac->render(model);
+    });
+}
 
 void TForm2::SchedulerTimerTick() {}
 

@@ -10,9 +10,11 @@
 #include <array>
 
 class ContentsPage;
+class MainAlmanacPage;
 class Page;
 class PictureButton;
 class PrefacePage;
+class SecondAlmanacPage;
 class AboutPage;
 class HelpPage;
 class QTimer;
@@ -60,6 +62,10 @@ public:
 
     AppContext& context;
     TForm1& cover;
+
+    // The almanac: the window's own surface and the second almanac page.
+    MainAlmanacPage* mainAlmanac = nullptr;
+    SecondAlmanacPage* secondAlmanac = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -11,9 +11,9 @@ LabelChain::LabelChain(QWidget* parent)
 {
 }
 
-TextLabel* LabelChain::at(QPoint position, const QString& text, TextStyle style)
+TextLabel* LabelChain::at(QPoint position, const QString& text, TextStyle style, int minimumGap)
 {
-    return add(text, style, {position, 0});
+    return add(text, style, {position, minimumGap});
 }
 
 TextLabel* LabelChain::next(const QString& text, TextStyle style, int gap)
@@ -41,7 +41,7 @@ void LabelChain::place()
         if (p.fixed) {
             position = *p.fixed;
             if (previous && previous->anchor().y() == position.y())
-                position.setX(std::max(position.x(), previous->x() + previous->width()));
+                position.setX(std::max(position.x(), previous->x() + previous->width() + p.gap));
         } else if (previous) {
             position = QPoint(previous->x() + previous->width() + p.gap, previous->anchor().y());
         }

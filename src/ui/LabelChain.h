@@ -16,8 +16,9 @@ public:
     explicit LabelChain(QWidget* parent);
 
     // A part at a fixed place. On the same row as the previous part it never starts left of that
-    // part's right edge, so a drop cap wider than the room left for it pushes its word right.
-    TextLabel* at(QPoint position, const QString& text, TextStyle style = TextStyle::Body);
+    // part's right edge plus minimumGap, so a drop cap wider than the room left for it pushes its word
+    // right (minimumGap: a blank's width where the part is a word of its own).
+    TextLabel* at(QPoint position, const QString& text, TextStyle style = TextStyle::Body, int minimumGap = 0);
     // A part that follows the previous one after a gap of 0, 6 or 8 pixels.
     TextLabel* next(const QString& text, TextStyle style = TextStyle::Body, int gap = 0);
 
@@ -30,7 +31,7 @@ public:
 private:
     struct Placement {
         std::optional<QPoint> fixed;
-        int gap = 0;
+        int gap = 0; // chained parts: the gap; fixed parts: the least room after the previous part
     };
     TextLabel* add(const QString& text, TextStyle style, Placement placement);
 

@@ -51,8 +51,7 @@ LabelChain* Page::heading(QPoint position, const QString& dropCap, const QString
 
 LabelChain* Page::centredHeading(int centreX, int y, const QString& dropCap, const QString& rest)
 {
-    const int width = QFontMetrics(Style::pageFont(true)).horizontalAdvance(dropCap) +
-                      QFontMetrics(Style::pageFont()).horizontalAdvance(rest);
+    const int width = Style::textWidth(dropCap, true) + Style::textWidth(rest);
     const int left = centreX - width / 2;
     const int ornament = Artwork::sizeOf(Picture::Ornament).width();
     return heading({left, y}, dropCap, rest, left - 6 - ornament, left + width + 6);

@@ -2,6 +2,7 @@
 #include "ui/Style.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -13,9 +14,10 @@ namespace Style {
 
 bool loadPageFonts()
 {
+    // Only the regular face is embedded: the packaged bold face lacks the accented letters, so drop caps
+    // such as "Ü" and "É" would come from another font. Drop caps are emboldened from the regular face.
     const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/EBGaramond12-Regular.otf"));
-    const int bold = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/EBGaramond12-Bold.otf"));
-    if (regular < 0 || bold < 0)
+    if (regular < 0)
         return false;
     const QStringList families = QFontDatabase::applicationFontFamilies(regular);
     if (!families.isEmpty())
@@ -23,16 +25,20 @@ bool loadPageFonts()
     return !pageFamily.isEmpty();
 }
 
-QFont pageFont(bool bold)
+QFont pageFont()
 {
     QFont font(pageFamily.isEmpty() ? QStringLiteral("serif") : pageFamily);
     font.setPixelSize(FontPixelSize);
-    font.setBold(bold);
     font.setKerning(true);
     // Unrounded advances whatever the desktop's hinting setting, so hand-laid text wraps where it was laid.
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+int textWidth(const QString& text, bool dropCap)
+{
+    return QFontMetrics(pageFont()).horizontalAdvance(text) + (dropCap ? DropCapExtraWidth : 0);
 }
 
 void applyListBoxStyle(QWidget* box)

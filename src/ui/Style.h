@@ -20,8 +20,12 @@ inline constexpr int ListItemHeight = 23;
 // Returns false when the embedded fonts cannot be read (the program then falls back to a serif).
 bool loadPageFonts();
 
-// The page font at 21 pixels; bold for drop caps.
-QFont pageFont(bool bold = false);
+// The page font at 21 pixels. There is no bold face: drop caps are emboldened when drawn (TextLabel),
+// which widens them by DropCapExtraWidth.
+QFont pageFont();
+inline constexpr int DropCapExtraWidth = 1;
+// How wide a text is on the page, as a drop cap or as plain text.
+int textWidth(const QString& text, bool dropCap = false);
 
 // Cream background, navy text, flat border: every pick-list and one-line text box.
 void applyListBoxStyle(QWidget* box);

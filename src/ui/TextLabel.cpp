@@ -4,12 +4,14 @@
 #include "ui/Style.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 
 TextLabel::TextLabel(const QString& text, TextStyle textStyle, QWidget* parent)
     : QLabel(parent)
     , style(textStyle)
 {
-    setFont(Style::pageFont(style == TextStyle::DropCap));
+    setFont(Style::pageFont());
     QColor colour = Style::Black;
     if (style == TextStyle::DropCap || style == TextStyle::Value)
         colour = Style::Maroon;
@@ -56,10 +58,27 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
+void TextLabel::paintEvent(QPaintEvent* event)
+{
+    if (style != TextStyle::DropCap) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Bold drawn from the regular face: the glyphs' outline stroked over their fill.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addText(0, TopBleed + QFontMetrics(font()).ascent(), font(), text());
+    const QColor colour = palette().color(QPalette::WindowText);
+    painter.setPen(QPen(colour, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(colour);
+    painter.drawPath(outline);
+}
+
 void TextLabel::fitToText()
 {
     // Every label is exactly as wide as its text, trailing blanks included, so chains place the next
     // part where this text ends.
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(QLabel::text()), metrics.height() + TopBleed);
+    resize(Style::textWidth(QLabel::text(), style == TextStyle::DropCap), metrics.height() + TopBleed);
 }

@@ -1,0 +1,370 @@
+// The two almanac pages in the book window: what they read after a tick of the almanac timer, before
+// the first one, across a change of date, under other pages, and that their texts keep apart and
+// inside their halves of the book for the widest values of every table.
+#include "AppFixture.h"
+#include "almanac/AlmanacPageText.h"
+#include "almanac/SecondAlmanacPage.h"
+#include "almanac/TableText.h"
+#include "ui/Page.h"
+#include "ui/PictureButton.h"
+#include "ui/TextLabel.h"
+#include "ui/TransparentTextBox.h"
+
+#include "ui/Style.h"
+#include <QDate>
+
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(LocalDateTime)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Where texts may stand: the two halves of a surface, as x ranges in the surface's coordinates.
+struct Halves {
+    int leftStart, leftEnd, rightStart, rightEnd;
+    int middle() const { return (leftEnd + rightStart) / 2; }
+};
+// The parchment of the open book on the window's own surface, and of a page.
+constexpr Halves MainHalves{45, 370, 385, 710};
+constexpr Halves PageHalves{20, 330, 345, 660};
+// Before the first tick the sun's sign shows its placeholder "CSILLAGKÉP", which makes that line about
+// 25 px wider than the left half in our font. The book is first opened after the cover's three
+// seconds, two ticks later, so that state only has to stay on the page and clear of every other text.
+constexpr Halves WholePage{20, 660, 20, 660};
+
+// A blank of the page font: the least room that reads as a space between two words.
+int blankWidth()
+{
+    return Style::textWidth(QStringLiteral(" "));
+}
+
+QString when(const LocalDateTime& t)
+{
+    return QStringLiteral("%1-%2-%3 %4:%5")
+        .arg(t.year)
+        .arg(t.month, 2, 10, QLatin1Char('0'))
+        .arg(t.day, 2, 10, QLatin1Char('0'))
+        .arg(t.hour, 2, 10, QLatin1Char('0'))
+        .arg(t.minute, 2, 10, QLatin1Char('0'));
+}
+
+QString describe(const TextLabel* label)
+{
+    const QRect r = label->lineRect();
+    return QStringLiteral("'%1' at %2,%3..%4").arg(label->text()).arg(r.x()).arg(r.y()).arg(r.right() + 1);
+}
+
+QList<TextLabel*> textsOn(QWidget* surface)
+{
+    QList<TextLabel*> texts;
+    for (TextLabel* label : surface->findChildren<TextLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!label->text().isEmpty())
+            texts << label;
+    }
+    return texts;
+}
+
+// The surface's texts in reading order: the left half, then the right, each row top to bottom, its
+// parts left to right.
+QList<QList<TextLabel*>> rowsOf(QWidget* surface, const Halves& halves)
+{
+    QList<TextLabel*> texts = textsOn(surface);
+    auto key = [&](const TextLabel* t) { return std::tuple(t->x() >= halves.middle(), t->anchor().y(), t->x()); };
+    std::sort(texts.begin(), texts.end(), [&](const TextLabel* a, const TextLabel* b) { return key(a) < key(b); });
+    QList<QList<TextLabel*>> rows;
+    for (TextLabel* text : texts) {
+        if (rows.isEmpty() || std::get<0>(key(rows.last().last())) != std::get<0>(key(text)) ||
+            rows.last().last()->anchor().y() != text->anchor().y())
+            rows.append(QList<TextLabel*>());
+        rows.last() << text;
+    }
+    return rows;
+}
+
+int gapBetween(const TextLabel* left, const TextLabel* right)
+{
+    return right->x() - (left->x() + left->width());
+}
+
+// The surface's texts as a reader reads them: parts that touch join, parts a blank apart read with one.
+QStringList readSurface(QWidget* surface, const Halves& halves)
+{
+    QStringList lines;
+    for (const QList<TextLabel*>& row : rowsOf(surface, halves)) {
+        QString line;
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i > 0 && gapBetween(row[i - 1], row[i]) >= blankWidth() && !line.endsWith(u' '))
+                line += QLatin1Char(' ');
+            line += row[i]->text();
+        }
+        lines << line.trimmed();
+    }
+    return lines;
+}
+
+// The first text that leaves its half or overlaps another text or a picture or box of the surface;
+// empty when there is none.
+QString layoutFault(QWidget* surface, const Halves& halves)
+{
+    const QList<TextLabel*> texts = textsOn(surface);
+    QList<QWidget*> others;
+    for (QWidget* child : surface->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<PictureButton*>(child) || qobject_cast<TransparentTextBox*>(child))
+            others << child;
+    }
+    // Parts of a row touch or stand a blank apart: anything between reads neither as one word nor as two.
+    for (const QList<TextLabel*>& row : rowsOf(surface, halves)) {
+        for (qsizetype i = 1; i < row.size(); ++i) {
+            const int gap = gapBetween(row[i - 1], row[i]);
+            if (gap > 0 && gap < blankWidth())
+                return describe(row[i]) + QStringLiteral(" stands %1 px from ").arg(gap) + describe(row[i - 1]);
+        }
+    }
+    for (const TextLabel* text : texts) {
+        const QRect r = text->lineRect();
+        const bool left = r.x() < halves.middle();
+        const int start = left ? halves.leftStart : halves.rightStart;
+        const int end = left ? halves.leftEnd : halves.rightEnd;
+        if (r.x() < start || r.right() + 1 > end)
+            return describe(text) + QStringLiteral(" leaves its half %1..%2").arg(start).arg(end);
+        for (const TextLabel* other : texts) {
+            if (other != text && r.intersects(other->lineRect()))
+                return describe(text) + QStringLiteral(" overlaps ") + describe(other);
+        }
+        for (const QWidget* other : others) {
+            if (!other->isHidden() && r.intersects(other->geometry()))
+                return describe(text) + QStringLiteral(" overlaps ") + other->objectName();
+        }
+    }
+    return {};
+}
+
+QStringList withoutEmptyLines(const QStringList& lines)
+{
+    QStringList kept;
+    for (const QString& line : lines) {
+        if (!line.isEmpty())
+            kept << line;
+    }
+    return kept;
+}
+
+// What the almanac's own descriptions of the two pages read for a moment.
+QStringList describedMainPage(const LocalDateTime& t)
+{
+    return readLines(mainPageLines(mainPageValues(computeDayModel(t), tableText(AlmanacAddressee))));
+}
+
+QStringList describedSecondPage(const LocalDateTime& t)
+{
+    return withoutEmptyLines(readLines(secondPageLines(secondPageValues(computeDayModel(t))))
+                             << readLine(notesHeadingLine()));
+}
+
+QStringList sayingShown(TForm2& book)
+{
+    QStringList lines;
+    for (int i = 1; i <= 4; ++i) {
+        const auto* label = book.P6_Kalen_2lap->findChild<TextLabel*>(QStringLiteral("SayingLines%1Label").arg(i));
+        lines << (label ? label->text() : QStringLiteral("(no label)"));
+    }
+    return lines;
+}
+
+QList<LocalDateTime> everyDayOf(int year, int hour, int minute)
+{
+    QList<LocalDateTime> days;
+    for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1))
+        days << LocalDateTime{year, d.month(), d.day(), hour, minute, 0};
+    return days;
+}
+
+QList<LocalDateTime> everyMinuteOf(int year, int month, int day)
+{
+    QList<LocalDateTime> minutes;
+    for (int m = 0; m < 24 * 60; ++m)
+        minutes << LocalDateTime{year, month, day, m / 60, m % 60, 0};
+    return minutes;
+}
+
+} // namespace
+
+class TestAlmanacPages : public QObject {
+    Q_OBJECT
+private slots:
+    // The example of the almanac: 5 May 2013, 14:05.
+    void readsTheMoment()
+    {
+        AppFixture app({2013, 5, 5, 14, 5, 0});
+        app.book->AlmanacTimerTick();
+        // clang-format off
+        const QStringList main = {
+            u"Jó napot, Gazdám!"_s,
+            u"Ma vagyon az Úr 2013. esztendejé-"_s,
+            u"nek, Május havának 5. napja."_s,
+            u"Az esztendő 18. hete, valamint"_s,
+            u"125. napja vagyon."_s,
+            u"Az esztendőből még hátra vagyon"_s,
+            u"7 hónap és 26 nap."_s,
+            u"Az idő 14 óra 5 perc."_s,
+            u"A nap 846. perce vagyon."_s,
+            u"A napból még hátra vagyon"_s,
+            u"9 óra és 54 perc."_s,
+            u"Az ómagyar elnevezés szerint"_s,
+            u"Igéret hava vagyon."_s,
+            u"A XVI. századi elnevezés szerint"_s,
+            u"Elő gyümölcsű hó vagyon."_s,
+            u"A XVIII. századi elnevezés szerint"_s,
+            u"Zöldönös hó vagyon."_s,
+            u"A régi Magyar elnevezés szerint"_s,
+            u"Pünkösd hava vagyon."_s,
+            u"A népies elnevezés szerint"_s,
+            u"Barmok hava vagyon."_s,
+            u"Az évszaki elnevezés szerint"_s,
+            u"Tavaszutó hava vagyon."_s,
+            u"Az állatciklusi elnevezés szerint"_s,
+            u"Nyest hava vagyon."_s,
+            u"Az Arvisura elnevezés szerint"_s,
+            u"Borjútor (virágzó élet) hava vagyon."_s,
+            u"A forradalmi évszámítás szerint"_s,
+            u"Floréál (virágzás) hava vagyon."_s,
+        };
+        const QStringList second = {
+            u"A Nap a(z) Bika csillagképében"_s,
+            u"mozog."_s,
+            u"Boldog névnapot:"_s,
+            u"Györgyi"_s,
+            u"Elkövetkezendő névnapok:"_s,
+            u"Ivett, Frida,"_s,
+            u"Gizella, Bendegúz,"_s,
+            u"Mihály"_s,
+            u"Üzenet:"_s,
+            u"Kis madárka csicsereg az ágon,"_s,
+            u"Tarka szegfű mosolyog a napsugáron."_s,
+            u"Virág, madár, s én szívem kívánja:"_s,
+            u"Édes anyát a jó Isten megáldja."_s,
+            u"Feljegyzéseim:"_s,
+        };
+        // clang-format on
+        QCOMPARE(readSurface(app.book.get(), MainHalves), main);
+        QCOMPARE(readSurface(app.book->P6_Kalen_2lap, PageHalves), second);
+        QVERIFY(app.errors.errors.isEmpty());
+    }
+
+    // Until the first tick the values show their placeholder words, the addressee is already there,
+    // the saying lines are empty and the texts keep their places.
+    void placeholdersUntilTheFirstTick()
+    {
+        AppFixture app;
+        QCOMPARE(readSurface(app.book.get(), MainHalves),
+                 readLines(mainPageLines(mainPagePlaceholders(tableText(AlmanacAddressee)))));
+        QCOMPARE(
+            readSurface(app.book->P6_Kalen_2lap, PageHalves),
+            withoutEmptyLines(readLines(secondPageLines(secondPagePlaceholders())) << readLine(notesHeadingLine())));
+        QCOMPARE(sayingShown(*app.book), QStringList(4, QString()));
+        QCOMPARE(layoutFault(app.book.get(), MainHalves), QString());
+        QCOMPARE(layoutFault(app.book->P6_Kalen_2lap, WholePage), QString());
+    }
+
+    void dateCrossing_data()
+    {
+        QTest::addColumn<LocalDateTime>("before");
+        QTest::addColumn<LocalDateTime>("after");
+        QTest::addColumn<QStringList>("sayingBefore");
+        QTest::addColumn<QStringList>("sayingAfter");
+        QTest::newRow("midnight after 1 January")
+            << LocalDateTime{2013, 1, 1, 23, 59, 0} << LocalDateTime{2013, 1, 2, 0, 0, 0}
+            << QStringList{u"Ami máma megtörténik, egész"_s, u"évben ismétlődik..."_s, {}, {}}
+            << QStringList(4, QString());
+        QTest::newRow("four lines, then one line")
+            << LocalDateTime{2013, 5, 19, 12, 0, 0} << LocalDateTime{2013, 8, 20, 12, 0, 0}
+            << QStringList{u"Máma van piros pünkösd napja."_s, u"Holnap lesz a második napja. András,"_s,
+                           u"bokrétás jól megfogd lovadnak zablá-"_s, u"ját, hogy ne tapossa a pünkösdi rózsát"_s}
+            << QStringList{u"Szent István ünnepe vagyon!"_s, {}, {}, {}};
+    }
+    // Nothing of one day stays on the next: its names and saying go with it.
+    void dateCrossing()
+    {
+        QFETCH(LocalDateTime, before);
+        QFETCH(LocalDateTime, after);
+        QFETCH(QStringList, sayingBefore);
+        QFETCH(QStringList, sayingAfter);
+        AppFixture app(before);
+        app.book->AlmanacTimerTick();
+        QCOMPARE(sayingShown(*app.book), sayingBefore);
+        app.clock.set(after);
+        app.book->AlmanacTimerTick();
+        QCOMPARE(sayingShown(*app.book), sayingAfter);
+        QCOMPARE(readSurface(app.book.get(), MainHalves), describedMainPage(after));
+        QCOMPARE(readSurface(app.book->P6_Kalen_2lap, PageHalves), describedSecondPage(after));
+    }
+
+    void ticksUnderEveryPage_data()
+    {
+        QTest::addColumn<QList<int>>("visible");
+        QTest::newRow("main page") << QList<int>{};
+        QTest::newRow("second almanac page") << QList<int>{6};
+        QTest::newRow("diary over the contents") << QList<int>{1, 8};
+    }
+    // The timer refreshes both pages whichever page is seen, and leaves the seen page as it is.
+    void ticksUnderEveryPage()
+    {
+        QFETCH(QList<int>, visible);
+        AppFixture app({2013, 12, 31, 23, 59, 0});
+        for (int number : visible)
+            app.book->ShowPage(app.book->pages()[static_cast<std::size_t>(number - 1)]);
+        Page* seen = app.book->seenPage();
+        QVERIFY(app.book->AlmanacTimer->isActive());
+        QCOMPARE(app.book->AlmanacTimer->interval(), 1000);
+
+        app.clock.set({2014, 1, 1, 0, 0, 0});
+        const auto* namesToday = app.book->P6_Kalen_2lap->findChild<TextLabel*>(QStringLiteral("NamesTodayLabel"));
+        const auto* year = app.book->findChild<TextLabel*>(QStringLiteral("YearLabel"));
+        QVERIFY(namesToday && year);
+        QTRY_COMPARE(namesToday->text(), u"Fruzsina"_s);
+        QCOMPARE(year->text(), u"2014."_s);
+        QCOMPARE(app.book->seenPage(), seen);
+        for (std::size_t i = 0; i < app.book->pages().size(); ++i)
+            QCOMPARE(!app.book->pages()[i]->isHidden(), visible.contains(static_cast<int>(i + 1)));
+    }
+
+    void staysInItsHalvesAndApart_data()
+    {
+        QTest::addColumn<QList<LocalDateTime>>("moments");
+        // A leap year's days bring every month name, sign, name-day entry (with 29 February) and
+        // saying, and the ordinals up to 365; the night hours bring the longest greeting.
+        QTest::newRow("every day of 2012") << everyDayOf(2012, 23, 58);
+        QTest::newRow("every minute of a day") << everyMinuteOf(2013, 5, 5);
+        // 0 is the widest figure, then 6, 7 and 9.
+        QTest::newRow("wide years") << QList<LocalDateTime>{
+            {2000, 1, 20, 0, 0, 0}, {9000, 1, 20, 0, 0, 0}, {9999, 9, 30, 4, 0, 0}, {1000, 12, 31, 22, 0, 0}};
+    }
+    // Our font is not the one the places were drawn for: whatever the values, every text stays on its
+    // half of the book and clear of every other text and picture, and the pages read as described.
+    void staysInItsHalvesAndApart()
+    {
+        QFETCH(QList<LocalDateTime>, moments);
+        AppFixture app(moments.first());
+        for (const LocalDateTime& t : moments) {
+            app.clock.set(t);
+            app.book->AlmanacTimerTick();
+            const QString mainFault = layoutFault(app.book.get(), MainHalves);
+            QVERIFY2(mainFault.isEmpty(), qPrintable(when(t) + QStringLiteral(", main page: ") + mainFault));
+            const QString secondFault = layoutFault(app.book->P6_Kalen_2lap, PageHalves);
+            QVERIFY2(secondFault.isEmpty(), qPrintable(when(t) + QStringLiteral(", second page: ") + secondFault));
+            const QStringList main = readSurface(app.book.get(), MainHalves);
+            QVERIFY2(main == describedMainPage(t), qPrintable(when(t) + QStringLiteral(": ") + main.join(u'|')));
+            const QStringList second = readSurface(app.book->P6_Kalen_2lap, PageHalves);
+            QVERIFY2(second == describedSecondPage(t), qPrintable(when(t) + QStringLiteral(": ") + second.join(u'|')));
+        }
+        QVERIFY(app.errors.errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAlmanacPages)
+#include "tst_almanacpages.moc"
