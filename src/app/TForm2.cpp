@@ -6,6 +6,7 @@
 #include "app/PrefacePage.h"
 #include "app/TForm1.h"
 #include "help/HelpPage.h"
+#include "names/NameFinder.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
@@ -79,6 +80,7 @@ void TForm2::buildPages()
     preface = new PrefacePage(*P2_Eloszo_Koszonet);
     about = new AboutPage(*P4_Nevjegy, *this);
     helpPage = new HelpPage(*P5_Sugo);
+    nameFinder = new NameFinder(*P3_Nevnap_Feljegyzes);
 }
 
 void TForm2::buildNavigation()
@@ -123,6 +125,7 @@ void TForm2::FormCreate()
 {
     created = context.clock.now();
     giveHandCursor();
+    nameFinder->selectFirstName();
     SchedulerTimer->start();
 }
 

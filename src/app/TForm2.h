@@ -15,6 +15,7 @@ class PictureButton;
 class PrefacePage;
 class AboutPage;
 class HelpPage;
+class NameFinder;
 class QTimer;
 class TForm1;
 
@@ -78,6 +79,7 @@ private:
 
 public:
     HelpPage* helpPage = nullptr;
+    NameFinder* nameFinder = nullptr;
 
 private:
     LocalDateTime created;
