@@ -9,6 +9,7 @@
 #include "app/PrefacePage.h"
 #include "app/TForm1.h"
 #include "help/HelpPage.h"
+#include "names/NameFinder.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
@@ -84,6 +85,7 @@ void TForm2::buildPages()
     helpPage = new HelpPage(*P5_Sugo);
     mainAlmanac = new MainAlmanacPage(*this);
     secondAlmanac = new SecondAlmanacPage(*P6_Kalen_2lap);
+    nameFinder = new NameFinder(*P3_Nevnap_Feljegyzes);
 }
 
 void TForm2::buildNavigation()
@@ -126,10 +128,13 @@ void TForm2::buildNavigation()
 
 void TForm2::FormCreate()
 {
-    created = context.clock.now();
-    giveHandCursor();
-    mainAlmanac->setAddressee(tableText(AlmanacAddressee));
-    SchedulerTimer->start();
+    // The order of these steps is binding: later steps read what earlier ones selected.
+    created = context.clock.now(); // 1. one clock reading for the whole step
+    giveHandCursor();              // 2.
+    // 3.-4. fill the lists and select their first entries, quietly
+    nameFinder->selectFirstName();
+    mainAlmanac->setAddressee(tableText(AlmanacAddressee)); // 7.
+    SchedulerTimer->start();                                 // 8.
 }
 
 void TForm2::giveHandCursor()

@@ -17,6 +17,7 @@ class PrefacePage;
 class SecondAlmanacPage;
 class AboutPage;
 class HelpPage;
+class NameFinder;
 class QTimer;
 class TForm1;
 
@@ -84,6 +85,7 @@ private:
 
 public:
     HelpPage* helpPage = nullptr;
+    NameFinder* nameFinder = nullptr;
 
 private:
     LocalDateTime created;

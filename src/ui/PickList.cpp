@@ -5,7 +5,47 @@
 #include "ui/Style.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The open list's rows are ListItemHeight high. Qt's menu-like combo delegate sizes rows by its own
+// margins and ignores the style sheet's height, and a plain delegate centres the font's line, which
+// clips the accents of capitals ("Á") in a row this low: here the row's text is set so its ink,
+// accents and descenders, is centred in the row.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), Style::ListItemHeight};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem row(option);
+        initStyleOption(&row, index);
+        const QString text = row.text;
+        row.text.clear();
+        const QStyle* style = row.widget ? row.widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
+        const QFontMetrics metrics(row.font);
+        const QRect ink = metrics.tightBoundingRect(QStringLiteral("ÁÉŐŰgjpqy"));
+        const int baseline = row.rect.top() + (row.rect.height() - ink.height()) / 2 - ink.top();
+        const bool selected = row.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(row.font);
+        painter->setPen(row.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QPoint(row.rect.left() + 3, baseline), text);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 PickList::PickList(QWidget* parent, QRect geometry, int visibleItems)
     : QComboBox(parent)
@@ -14,13 +54,16 @@ PickList::PickList(QWidget* parent, QRect geometry, int visibleItems)
     setFrame(false);
     setMaxVisibleItems(visibleItems);
     Style::applyListBoxStyle(this);
+    // combobox-popup 0: the open list is a list of maxVisibleItems rows; the menu-like popup that some
+    // styles give a list without typing ignores that count.
     setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,251,240); color: rgb(0,0,128);"
-                                 " border: 1px solid rgb(0,0,128); padding-left: 3px; }"
+                                 " border: 1px solid rgb(0,0,128); padding-left: 3px; combobox-popup: 0; }"
                                  "QComboBox QAbstractItemView { background: rgb(255,251,240); color: rgb(0,0,128);"
                                  " selection-background-color: rgb(0,0,128); selection-color: rgb(255,251,240);"
                                  " border: 1px solid rgb(0,0,128); outline: 0; }"
                                  "QComboBox QAbstractItemView::item { min-height: 23px; }"));
     view()->setFont(Style::pageFont());
+    setItemDelegate(new ListRowDelegate(this));
     setGeometry(geometry);
     // activated() is emitted for the user's choices only (mouse, keyboard, wheel), never for
     // setCurrentIndex() from code.

@@ -14,6 +14,8 @@ struct ToolRun {
 
 // Exit codes: 0 done, 2 bad arguments (one line on err, nothing on out).
 inline constexpr int ExitOk = 0;
+// 1: a text given to --name that is not a name of the list (one line on err, nothing on out).
+inline constexpr int ExitNotAName = 1;
 inline constexpr int ExitUsage = 2;
 
 // Runs the tool on its arguments (without the program name); reads the clock only when it needs now.

@@ -1,6 +1,7 @@
 // The options of virand-almanac: one table, one loop. A new option is one row and one function.
 #include "AlmanacCommands.h"
 #include "AlmanacTool.h"
+#include "NameCommand.h"
 
 #include <array>
 
@@ -28,8 +29,10 @@ ToolRun printAlmanacAt(const QString& value, const Clock&)
 
 ToolRun printHelp(const QString&, const Clock&);
 
-constexpr std::array<Option, 2> Options = {{
+constexpr std::array<Option, 3> Options = {{
     {"--at", "\"YYYY-MM-DD HH:MM\"", "the almanac of that local date and time instead of now", &printAlmanacAt},
+    {"--name", "NAME", "the origin, meaning and name days of a given name, written as the finder lists it",
+     &printNameEntry},
     {"--help", nullptr, "this list", &printHelp},
 }};
 
