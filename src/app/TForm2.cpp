@@ -1,6 +1,8 @@
 // The book window.
 #include "app/TForm2.h"
 
+#include "almanac/MovableFeastsPage.h"
+#include "almanac/PerpetualCalendarHalf.h"
 #include "app/AboutPage.h"
 #include "app/ContentsPage.h"
 #include "app/PrefacePage.h"
@@ -77,6 +79,8 @@ void TForm2::buildPages()
     contents = new ContentsPage(*P1_Tartalomjegyzek, *this);
     preface = new PrefacePage(*P2_Eloszo_Koszonet);
     about = new AboutPage(*P4_Nevjegy, *this);
+    perpetualCalendar = new PerpetualCalendarHalf(*P7_Feladatok, context.errors);
+    movableFeasts = new MovableFeastsPage(*P9_Mozgo_Unnepek, context.errors);
 }
 
 void TForm2::buildNavigation()
@@ -121,6 +125,10 @@ void TForm2::FormCreate()
 {
     created = context.clock.now();
     giveHandCursor();
+    perpetualCalendar->fillYearBox();
+    movableFeasts->fillYearBox();
+    perpetualCalendar->selectStart(created);
+    movableFeasts->selectStart(created);
     SchedulerTimer->start();
 }
 

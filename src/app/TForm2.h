@@ -10,7 +10,9 @@
 #include <array>
 
 class ContentsPage;
+class MovableFeastsPage;
 class Page;
+class PerpetualCalendarHalf;
 class PictureButton;
 class PrefacePage;
 class AboutPage;
@@ -74,5 +76,7 @@ private:
     ContentsPage* contents = nullptr;
     PrefacePage* preface = nullptr;
     AboutPage* about = nullptr;
+    PerpetualCalendarHalf* perpetualCalendar = nullptr;
+    MovableFeastsPage* movableFeasts = nullptr;
     LocalDateTime created;
 };

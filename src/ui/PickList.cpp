@@ -15,7 +15,7 @@ PickList::PickList(QWidget* parent, QRect geometry, int visibleItems)
     setMaxVisibleItems(visibleItems);
     Style::applyListBoxStyle(this);
     setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,251,240); color: rgb(0,0,128);"
-                                 " border: 1px solid rgb(0,0,128); padding-left: 3px; }"
+                                 " border: 1px solid rgb(0,0,128); padding-left: 3px; combobox-popup: 0; }"
                                  "QComboBox QAbstractItemView { background: rgb(255,251,240); color: rgb(0,0,128);"
                                  " selection-background-color: rgb(0,0,128); selection-color: rgb(255,251,240);"
                                  " border: 1px solid rgb(0,0,128); outline: 0; }"
