@@ -21,6 +21,9 @@ PickList::PickList(QWidget* parent, QRect geometry, int visibleItems)
                                  " border: 1px solid rgb(0,0,128); outline: 0; }"
                                  "QComboBox QAbstractItemView::item { min-height: 23px; }"));
     view()->setFont(Style::pageFont());
+    // The list drops down as a scrolling list of visibleItems rows (combobox-popup: 0 above); the view
+    // took its scroll-bar policy from the menu-like popup of the style before the style sheet applied.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setGeometry(geometry);
     // activated() is emitted for the user's choices only (mouse, keyboard, wheel), never for
     // setCurrentIndex() from code.

@@ -11,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QDate>
+#include <QFontInfo>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +126,9 @@ void checkHalves(Page* page, const QList<QPair<int, int>>& halves)
             parts << w;
     }
     QVERIFY(!parts.isEmpty());
+    // Measured in the embedded page font, not a fallback.
+    QVERIFY2(QFontInfo(parts.first()->font()).family().startsWith(u"EB Garamond"_s),
+             qPrintable(QFontInfo(parts.first()->font()).family()));
     for (const QWidget* w : parts) {
         const QRect r = coverOf(w);
         bool inside = false;
@@ -288,6 +293,7 @@ private slots:
         QTRY_VERIFY(view->isVisible());
         // The open list shows a page of items around the selection, not all of a long list.
         QVERIFY(view->window()->height() <= list->maxVisibleItems() * Style::ListItemHeight + 4);
+        QCOMPARE(view->verticalScrollBar()->isVisible(), list->count() > list->maxVisibleItems());
         QVERIFY(view->visualRect(list->model()->index(list->currentIndex(), 0)).intersects(view->viewport()->rect()));
         QCOMPARE(list->currentText(), before);
         QCOMPARE(calendarOf(*app.book).weekday->text(), weekday);
