@@ -2,6 +2,8 @@
 #include "app/TForm2.h"
 
 #include "almanac/MainAlmanacPage.h"
+#include "almanac/MovableFeastsPage.h"
+#include "almanac/PerpetualCalendarHalf.h"
 #include "almanac/SecondAlmanacPage.h"
 #include "almanac/TableText.h"
 #include "app/AboutPage.h"
@@ -86,6 +88,8 @@ void TForm2::buildPages()
     mainAlmanac = new MainAlmanacPage(*this);
     secondAlmanac = new SecondAlmanacPage(*P6_Kalen_2lap);
     nameFinder = new NameFinder(*P3_Nevnap_Feljegyzes);
+    perpetualCalendar = new PerpetualCalendarHalf(*P7_Feladatok, context.errors);
+    movableFeasts = new MovableFeastsPage(*P9_Mozgo_Unnepek, context.errors);
 }
 
 void TForm2::buildNavigation()
@@ -131,10 +135,15 @@ void TForm2::FormCreate()
     // The order of these steps is binding: later steps read what earlier ones selected.
     created = context.clock.now(); // 1. one clock reading for the whole step
     giveHandCursor();              // 2.
-    // 3.-4. fill the lists and select their first entries, quietly
+    // 3. fill the year lists
+    perpetualCalendar->fillYearBox();
+    movableFeasts->fillYearBox();
+    // 4. select the boxes' start entries, quietly
+    perpetualCalendar->selectStart(created);
+    movableFeasts->selectStart(created);
     nameFinder->selectFirstName();
     mainAlmanac->setAddressee(tableText(AlmanacAddressee)); // 7.
-    SchedulerTimer->start();                                 // 8.
+    SchedulerTimer->start();                                // 8.
 }
 
 void TForm2::giveHandCursor()

@@ -11,7 +11,9 @@
 
 class ContentsPage;
 class MainAlmanacPage;
+class MovableFeastsPage;
 class Page;
+class PerpetualCalendarHalf;
 class PictureButton;
 class PrefacePage;
 class SecondAlmanacPage;
@@ -64,9 +66,13 @@ public:
     AppContext& context;
     TForm1& cover;
 
-    // The almanac: the window's own surface and the second almanac page.
-    MainAlmanacPage* mainAlmanac = nullptr;
+    // What the pages hold, each part owning its controls and reactions.
+    MainAlmanacPage* mainAlmanac = nullptr; // the window's own surface
     SecondAlmanacPage* secondAlmanac = nullptr;
+    NameFinder* nameFinder = nullptr;
+    HelpPage* helpPage = nullptr;
+    PerpetualCalendarHalf* perpetualCalendar = nullptr;
+    MovableFeastsPage* movableFeasts = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,11 +88,5 @@ private:
     ContentsPage* contents = nullptr;
     PrefacePage* preface = nullptr;
     AboutPage* about = nullptr;
-
-public:
-    HelpPage* helpPage = nullptr;
-    NameFinder* nameFinder = nullptr;
-
-private:
     LocalDateTime created;
 };

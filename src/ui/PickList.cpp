@@ -64,6 +64,9 @@ PickList::PickList(QWidget* parent, QRect geometry, int visibleItems)
                                  "QComboBox QAbstractItemView::item { min-height: 23px; }"));
     view()->setFont(Style::pageFont());
     setItemDelegate(new ListRowDelegate(this));
+    // The list drops down as a scrolling list of visibleItems rows (combobox-popup: 0 above); the view
+    // took its scroll-bar policy from the menu-like popup of the style before the style sheet applied.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setGeometry(geometry);
     // activated() is emitted for the user's choices only (mouse, keyboard, wheel), never for
     // setCurrentIndex() from code.

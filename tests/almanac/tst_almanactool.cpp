@@ -171,6 +171,163 @@ private slots:
         }
     }
 
+    // Weekdays by the perpetual calendar; a day past the month's end is counted on into the next month.
+    void weekday_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("weekday");
+        // clang-format off
+        QTest::newRow("1 January 2013")       << u"2013-01-01"_s << u"Kedd"_s;
+        QTest::newRow("first day")            << u"1000-01-01"_s << u"Szerda"_s;
+        QTest::newRow("last day")             << u"9999-12-31"_s << u"Péntek"_s;
+        QTest::newRow("leap day 2000")        << u"2000-02-29"_s << u"Kedd"_s;
+        QTest::newRow("28 February 1900")     << u"1900-02-28"_s << u"Szerda"_s;
+        QTest::newRow("1 March 1900")         << u"1900-03-01"_s << u"Csütörtök"_s;
+        QTest::newRow("negative sum")         << u"1900-08-01"_s << u"Szerda"_s;
+        QTest::newRow("Gregorian reform")     << u"1582-10-15"_s << u"Péntek"_s;
+        QTest::newRow("31 April = 1 May")     << u"2013-04-31"_s << u"Szerda"_s;
+        QTest::newRow("29 Feb 1900 = 1 Mar")  << u"1900-02-29"_s << u"Csütörtök"_s;
+        QTest::newRow("31 Feb 2013 = 3 Mar")  << u"2013-02-31"_s << u"Vasárnap"_s;
+        // clang-format on
+    }
+    void weekday()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, weekday);
+        for (const QStringList& args : {QStringList{u"--weekday"_s, date}, QStringList{u"--weekday="_s + date}}) {
+            const ToolRun run = runAlmanacTool(args, FixedClock());
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.err, QString());
+            QCOMPARE(run.out, weekday + u'\n');
+        }
+    }
+
+    // The eleven value lines of the feasts page. 2013, 2016 and 2017 as the page is known to show them;
+    // 1583 and 9999, the ends of the range, from an independent Easter computation (Gauss's rule).
+    void feasts_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("2013") << u"2013"_s << uR"(Február 12., Február 13.
+Február 17.
+Március 24.
+Március 28., Március 29.,
+Március 30.
+Március 31., Április 1.
+Május 12.
+Május 19.
+Május 26.
+Június 2.
+Június 7.
+)"_s;
+        QTest::newRow("2016, leap year") << u"2016"_s << uR"(Február 9., Február 10.
+Február 14.
+Március 20.
+Március 24., Március 25.,
+Március 26.
+Március 27., Március 28.
+Május 8.
+Május 15.
+Május 22.
+Május 29.
+Június 3.
+)"_s;
+        QTest::newRow("2017, over February's end") << u"2017"_s << uR"(Február 28., Március 1.
+Március 5.
+Április 9.
+Április 13., Április 14.,
+Április 15.
+Április 16., Április 17.
+Május 28.
+Június 4.
+Június 11.
+Június 18.
+Június 23.
+)"_s;
+        QTest::newRow("1583, first year") << u"1583"_s << uR"(Február 22., Február 23.
+Február 27.
+Április 3.
+Április 7., Április 8.,
+Április 9.
+Április 10., Április 11.
+Május 22.
+Május 29.
+Június 5.
+Június 12.
+Június 17.
+)"_s;
+        QTest::newRow("9999, last year") << u"9999"_s << uR"(Február 9., Február 10.
+Február 14.
+Március 21.
+Március 25., Március 26.,
+Március 27.
+Március 28., Március 29.
+Május 9.
+Május 16.
+Május 23.
+Május 30.
+Június 4.
+)"_s;
+    }
+    void feasts()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, lines);
+        for (const QStringList& args : {QStringList{u"--feasts"_s, year}, QStringList{u"--feasts="_s + year}}) {
+            const ToolRun run = runAlmanacTool(args, FixedClock());
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.err, QString());
+            QCOMPARE(run.out.split(u'\n'), lines.split(u'\n'));
+        }
+    }
+
+    // Bad values of --weekday and --feasts: one line on stderr that names the value, nothing on stdout, status 2.
+    void badCalendarValue_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("named"); // the value as the error line shows it
+        // clang-format off
+        QTest::newRow("weekday: letters")         << u"--weekday"_s << u"abcd-ef-gh"_s        << u"\"abcd-ef-gh\""_s;
+        QTest::newRow("weekday: month 13")        << u"--weekday"_s << u"2013-13-01"_s        << u"\"2013-13-01\""_s;
+        QTest::newRow("weekday: month 00")        << u"--weekday"_s << u"2013-00-10"_s        << u"\"2013-00-10\""_s;
+        QTest::newRow("weekday: day 32")          << u"--weekday"_s << u"2013-01-32"_s        << u"\"2013-01-32\""_s;
+        QTest::newRow("weekday: day 00")          << u"--weekday"_s << u"2013-01-00"_s        << u"\"2013-01-00\""_s;
+        QTest::newRow("weekday: year 0999")       << u"--weekday"_s << u"0999-12-31"_s        << u"\"0999-12-31\""_s;
+        QTest::newRow("weekday: three digits")    << u"--weekday"_s << u"999-12-31"_s         << u"\"999-12-31\""_s;
+        QTest::newRow("weekday: year 10000")      << u"--weekday"_s << u"10000-01-01"_s       << u"\"10000-01-01\""_s;
+        QTest::newRow("weekday: one-digit month") << u"--weekday"_s << u"2013-1-01"_s         << u"\"2013-1-01\""_s;
+        QTest::newRow("weekday: slashes")         << u"--weekday"_s << u"2013/01/01"_s        << u"\"2013/01/01\""_s;
+        QTest::newRow("weekday: with a time")     << u"--weekday"_s << u"2013-01-01 10:00"_s  << u"\"2013-01-01 10:00\""_s;
+        QTest::newRow("weekday: other digits")    << u"--weekday"_s << u"٢٠١٣-01-01"_s        << u"\"٢٠١٣-01-01\""_s;
+        QTest::newRow("weekday: line break")      << u"--weekday"_s << u"2013-01-01\n"_s      << u"\"2013-01-01\\n\""_s;
+        QTest::newRow("weekday: empty")           << u"--weekday"_s << QString()              << u"\"\""_s;
+        QTest::newRow("feasts: 1582")             << u"--feasts"_s  << u"1582"_s              << u"\"1582\""_s;
+        QTest::newRow("feasts: 10000")            << u"--feasts"_s  << u"10000"_s             << u"\"10000\""_s;
+        QTest::newRow("feasts: 0999")             << u"--feasts"_s  << u"0999"_s              << u"\"0999\""_s;
+        QTest::newRow("feasts: letters")          << u"--feasts"_s  << u"20a3"_s              << u"\"20a3\""_s;
+        QTest::newRow("feasts: negative")         << u"--feasts"_s  << u"-2013"_s             << u"\"-2013\""_s;
+        QTest::newRow("feasts: leading blank")    << u"--feasts"_s  << u" 2013"_s             << u"\" 2013\""_s;
+        QTest::newRow("feasts: line break")       << u"--feasts"_s  << u"2013\n"_s            << u"\"2013\\n\""_s;
+        QTest::newRow("feasts: a date")           << u"--feasts"_s  << u"2013-01-01"_s        << u"\"2013-01-01\""_s;
+        QTest::newRow("feasts: empty")            << u"--feasts"_s  << QString()              << u"\"\""_s;
+        // clang-format on
+    }
+    void badCalendarValue()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QFETCH(QString, named);
+        for (const QStringList& args : {QStringList{option, value}, QStringList{option + u'=' + value}}) {
+            const ToolRun run = runAlmanacTool(args, FixedClock());
+            QCOMPARE(run.exitCode, 2);
+            QCOMPARE(run.out, QString());
+            QCOMPARE(run.err.count(u'\n'), 1);
+            QVERIFY(run.err.endsWith(u'\n'));
+            QVERIFY2(run.err.contains(option) && run.err.contains(named), qPrintable(run.err));
+        }
+    }
+
     void badArguments_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -182,6 +339,9 @@ private slots:
         QTest::newRow("extra argument")     << QStringList{u"--at"_s, u"2013-05-05 14:05"_s, u"x"_s} << u"x"_s;
         QTest::newRow("two options")        << QStringList{u"--at=2013-05-05 14:05"_s, u"--help"_s}  << u"--help"_s;
         QTest::newRow("value for --help")   << QStringList{u"--help=x"_s}                            << u"--help"_s;
+        QTest::newRow("--weekday alone")    << QStringList{u"--weekday"_s}                           << u"--weekday"_s;
+        QTest::newRow("--feasts alone")     << QStringList{u"--feasts"_s}                            << u"--feasts"_s;
+        QTest::newRow("two years")          << QStringList{u"--feasts"_s, u"2013"_s, u"2014"_s}      << u"2014"_s;
         // clang-format on
     }
     void badArguments()
@@ -201,6 +361,8 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QString());
         QVERIFY(run.out.contains(u"--at \"YYYY-MM-DD HH:MM\""_s));
+        QVERIFY(run.out.contains(u"--weekday YYYY-MM-DD"_s));
+        QVERIFY(run.out.contains(u"--feasts YYYY"_s));
     }
 };
 

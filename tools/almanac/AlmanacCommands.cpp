@@ -2,6 +2,8 @@
 #include "AlmanacCommands.h"
 
 #include "almanac/AlmanacPageText.h"
+#include "almanac/MovableFeasts.h"
+#include "almanac/PerpetualCalendar.h"
 #include "almanac/TableText.h"
 
 #include <QDate>
@@ -9,8 +11,9 @@
 
 std::optional<LocalDateTime> parseDateTime(const QString& text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2})$)"));
+    // Anchored at the very end: "$" alone would also take a value that ends in a line break.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"(([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}))")));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -24,6 +27,41 @@ std::optional<LocalDateTime> parseDateTime(const QString& text)
     if (!QDate::isValid(t.year, t.month, t.day) || t.year < 1 || t.hour > 23 || t.minute > 59)
         return std::nullopt;
     return t;
+}
+
+std::optional<CalendarDate> parseCalendarDate(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"(([0-9]{4})-([0-9]{2})-([0-9]{2}))")));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const CalendarDate date{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
+    if (date.year < PerpetualFirstYear || date.year > PerpetualLastYear || date.month < 1 || date.month > 12 ||
+        date.day < 1 || date.day > 31)
+        return std::nullopt;
+    return date;
+}
+
+std::optional<int> parseFeastYear(const QString& text)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}")));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    const int year = text.toInt();
+    if (year < FeastFirstYear || year > FeastLastYear)
+        return std::nullopt;
+    return year;
+}
+
+QString weekdayText(const CalendarDate& date)
+{
+    return weekdayNameOf(date.year, date.month, date.day) + QLatin1Char('\n');
+}
+
+QString feastsText(int year)
+{
+    return feastDates(year).join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 QString almanacText(const LocalDateTime& t)

@@ -2,6 +2,8 @@
 #include "AlmanacCommands.h"
 #include "AlmanacTool.h"
 #include "NameCommand.h"
+#include "almanac/MovableFeasts.h"
+#include "almanac/PerpetualCalendar.h"
 
 #include <array>
 
@@ -14,8 +16,10 @@ struct Option {
     ToolRun (*run)(const QString& value, const Clock& clock);
 };
 
-ToolRun usageError(const QString& message)
+ToolRun usageError(QString message)
 {
+    // One line, whatever the arguments hold.
+    message.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
     return {ExitUsage, {}, QStringLiteral("virand-almanac: ") + message + QLatin1Char('\n')};
 }
 
@@ -27,12 +31,37 @@ ToolRun printAlmanacAt(const QString& value, const Clock&)
     return {ExitOk, almanacText(*t), {}};
 }
 
+ToolRun printWeekday(const QString& value, const Clock&)
+{
+    const std::optional<CalendarDate> date = parseCalendarDate(value);
+    if (!date)
+        return usageError(QStringLiteral("--weekday: \"%1\" is not a date YYYY-MM-DD of the years %2..%3 "
+                                         "with a month 01..12 and a day 01..31")
+                              .arg(value, QString::number(PerpetualFirstYear), QString::number(PerpetualLastYear)));
+    return {ExitOk, weekdayText(*date), {}};
+}
+
+ToolRun printFeasts(const QString& value, const Clock&)
+{
+    const std::optional<int> year = parseFeastYear(value);
+    if (!year)
+        return usageError(QStringLiteral("--feasts: \"%1\" is not a year YYYY from %2 to %3")
+                              .arg(value, QString::number(FeastFirstYear), QString::number(FeastLastYear)));
+    return {ExitOk, feastsText(*year), {}};
+}
+
 ToolRun printHelp(const QString&, const Clock&);
 
-constexpr std::array<Option, 3> Options = {{
+constexpr std::array<Option, 5> Options = {{
     {"--at", "\"YYYY-MM-DD HH:MM\"", "the almanac of that local date and time instead of now", &printAlmanacAt},
     {"--name", "NAME", "the origin, meaning and name days of a given name, written as the finder lists it",
      &printNameEntry},
+    {"--weekday", "YYYY-MM-DD",
+     "the weekday of a date of the years 1000..9999 by the perpetual calendar (a day past the month's end "
+     "is counted on)",
+     &printWeekday},
+    {"--feasts", "YYYY", "the dates of the movable feasts of a year 1583..9999, one line each as the page shows them",
+     &printFeasts},
     {"--help", nullptr, "this list", &printHelp},
 }};
 

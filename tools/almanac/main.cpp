@@ -1,4 +1,5 @@
-// virand-almanac: prints the almanac pages of now or of a given local date and time.
+// virand-almanac: prints the almanac pages of now or of a given local date and time, a date's weekday
+// by the perpetual calendar, or a year's movable feasts.
 #include "AlmanacTool.h"
 
 #include <QString>

@@ -1,0 +1,35 @@
+// The movable feasts page: a year box and the dates of that year's feasts counted from Easter.
+#pragma once
+
+#include "almanac/MovableFeasts.h"
+
+#include <QObject>
+
+#include <array>
+
+class ErrorReporter;
+class Page;
+class PickList;
+class TextLabel;
+struct LocalDateTime;
+
+class MovableFeastsPage : public QObject {
+    Q_OBJECT
+public:
+    MovableFeastsPage(Page& page, ErrorReporter& errors);
+
+    // Creation step: every year from "1583" to "9999".
+    void fillYearBox();
+    // Creation step: the clock's year (kept within the feasts' years) and its dates.
+    void selectStart(const LocalDateTime& now);
+
+    PickList* FeastYearBox;
+    // The value lines in page order, as feastDates() gives them; named "FeastLine1" .. "FeastLine11".
+    std::array<TextLabel*, FeastLineCount> feastLines{};
+
+private:
+    void FeastYearBoxChange();
+    void showFeasts();
+
+    ErrorReporter& errors;
+};
