@@ -58,18 +58,24 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-void TextLabel::paintEvent(QPaintEvent* event)
+void TextLabel::paintEvent(QPaintEvent*)
 {
+    // Drawn at the line's baseline, not into a contents rectangle, so nothing of a glyph above or below
+    // the line's box is cut away.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QColor colour = palette().color(QPalette::WindowText);
+    const QPointF baseline(0, TopBleed + QFontMetrics(font()).ascent());
     if (style != TextStyle::DropCap) {
-        QLabel::paintEvent(event);
+        painter.setPen(colour);
+        painter.setFont(font());
+        painter.drawText(baseline, text());
         return;
     }
     // Bold drawn from the regular face: the glyphs' outline stroked over their fill.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath outline;
-    outline.addText(0, TopBleed + QFontMetrics(font()).ascent(), font(), text());
-    const QColor colour = palette().color(QPalette::WindowText);
+    outline.addText(baseline, font(), text());
     painter.setPen(QPen(colour, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(colour);
     painter.drawPath(outline);
