@@ -1,38 +1,160 @@
-// virand-art: renders the program's pictures to files.
-//   virand-art --icon FILE        writes the application icon as a Windows icon file
-//   virand-art --png DIR [DPR]    writes every picture as a PNG into DIR
+// virand-art: renders the program's pictures to files for review, times them, and writes the icon file.
+//   virand-art --icon FILE          writes the application icon (16, 24, 32, 48, 64, 256 pixels) as a .ico
+//   virand-art --png DIR [DPR]      writes every picture as DIR/<name>.png, plus previews of how they sit together
+//   virand-art --bench              prints how long painting every picture takes at ratios 1 and 2
+#include "IcoFile.h"
 #include "ui/art/Artwork.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QMetaEnum>
+#include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
-int main(int argc, char** argv)
-{
+namespace {
+
+int writeIcon(const QString& fileName) {
+    QList<QImage> images;
+    for (int size : {16, 24, 32, 48, 64, 256})
+        images << Artwork::iconImage(size);
+    const QString error = writeIcoFile(fileName, images);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "virand-art: cannot write %s: %s\n", qPrintable(fileName), qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
+
+// A picture laid over another at a logical position, as the windows lay them.
+QImage compose(const QImage& under, const QImage& over, QPointF at) {
+    QImage out = under.copy();
+    QPainter p(&out);
+    p.drawImage(at, over);
+    return out;
+}
+
+int writePngs(const QString& dirName, qreal dpr) {
+    QDir dir;
+    if (!dir.mkpath(dirName)) {
+        std::fprintf(stderr, "virand-art: cannot create %s\n", qPrintable(dirName));
+        return 1;
+    }
+    dir.setPath(dirName);
+    bool ok = true;
+    auto save = [&](const QImage& image, const QString& name) {
+        const QString file = dir.filePath(name + QStringLiteral(".png"));
+        if (!image.save(file)) {
+            std::fprintf(stderr, "virand-art: cannot write %s\n", qPrintable(file));
+            ok = false;
+        }
+    };
+    for (int i = 0; i < pictureCount; ++i) {
+        const auto picture = static_cast<Picture>(i);
+        save(Artwork::paint(picture, dpr), QString::fromLatin1(Artwork::nameOf(picture)));
+    }
+    const QImage book = Artwork::paint(Picture::Book, dpr);
+    const QImage spread = Artwork::paint(Picture::PageSpread, dpr);
+    const QImage onBook = compose(book, spread, QPointF(33, 24));
+    save(onBook, QStringLiteral("preview-book-with-spread"));
+    QImage page = compose(book, Artwork::paint(Picture::PageSpread, dpr), QPointF(33, 24));
+    {
+        QPainter p(&page);
+        const QPointF o(33, 24);
+        p.drawImage(o + QPointF(20, 114), Artwork::paint(Picture::WritingSheet, dpr));
+        p.drawImage(o + QPointF(359, 73), Artwork::paint(Picture::AlbumPage, dpr));
+        const QImage ornament = Artwork::paint(Picture::Ornament, dpr);
+        p.drawImage(o + QPointF(104, 40), ornament);
+        p.drawImage(o + QPointF(216, 40), ornament);
+        p.drawImage(o + QPointF(593, 448), Artwork::paint(Picture::PreviousPageButton, dpr));
+        p.drawImage(o + QPointF(617, 448), Artwork::paint(Picture::ContentsButton, dpr));
+        p.drawImage(o + QPointF(641, 448), Artwork::paint(Picture::HideButton, dpr));
+    }
+    save(page, QStringLiteral("preview-diary-page"));
+    QImage about = onBook.copy();
+    {
+        QPainter p(&about);
+        const QPointF o(33, 24);
+        p.drawImage(o + QPointF(60, 123), Artwork::paint(Picture::AboutInitial, dpr));
+        p.drawImage(o + QPointF(360, 131), Artwork::paint(Picture::Logos, dpr));
+        p.drawImage(o + QPointF(483, 112 + 250), Artwork::paint(Picture::WideOrnament, dpr));
+        p.drawImage(o + QPointF(501, 312 + 60), Artwork::paint(Picture::Fleuron, dpr));
+        p.drawImage(o + QPointF(21, 184 + 100), Artwork::paint(Picture::SmallOrnament, dpr));
+    }
+    save(about, QStringLiteral("preview-about-and-thanks"));
+    QImage helpAndNotes = onBook.copy();
+    {
+        QPainter p(&helpAndNotes);
+        const QPointF o(33, 24);
+        p.drawImage(o + QPointF(21, 184), Artwork::paint(Picture::HelpSheet, dpr));
+        p.drawImage(o + QPointF(363, 56), Artwork::paint(Picture::NotesSheet, dpr));
+        p.drawImage(o + QPointF(296, 108), Artwork::paint(Picture::DropDown, dpr));
+    }
+    save(helpAndNotes, QStringLiteral("preview-help-and-notes"));
+    save(compose(book, Artwork::paint(Picture::MagnifierPage, dpr), QPointF(33, 24)),
+         QStringLiteral("preview-magnifier"));
+    QImage cover = Artwork::paint(Picture::Cover, dpr);
+    save(compose(cover, Artwork::paint(Picture::AlertPage, dpr), QPointF(52, 81)), QStringLiteral("preview-alert"));
+    return ok ? 0 : 1;
+}
+
+// Times every picture. The first round pays for what is done once (the face, the cached page spread);
+// the best of three later rounds shows the steady cost, in wall time and in processor time of all threads.
+int bench() {
+    for (qreal dpr : {1.0, 2.0}) {
+        std::printf("device pixel ratio %.0f            first    best of 3   processor time\n", dpr);
+        double firstTotal = 0;
+        double bestTotal = 0;
+        double cpuTotal = 0;
+        for (int i = 0; i < pictureCount; ++i) {
+            const auto picture = static_cast<Picture>(i);
+            double first = 0;
+            double best = 1e9;
+            double cpu = 1e9;
+            for (int round = 0; round < 4; ++round) {
+                QElapsedTimer timer;
+                timer.start();
+                const std::clock_t start = std::clock();
+                const QImage image = Artwork::paint(picture, dpr);
+                const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+                const double cpuMs = static_cast<double>(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;
+                if (round == 0) {
+                    first = ms;
+                } else {
+                    best = std::min(best, ms);
+                    cpu = std::min(cpu, cpuMs);
+                }
+            }
+            firstTotal += first;
+            bestTotal += best;
+            cpuTotal += cpu;
+            std::printf("  %-24s %8.1f ms %8.1f ms %8.1f ms\n", Artwork::nameOf(picture), first, best, cpu);
+        }
+        std::printf("  %-24s %8.1f ms %8.1f ms %8.1f ms\n", "all pictures", firstTotal, bestTotal, cpuTotal);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 3 && args[1] == QLatin1String("--icon")) {
-        const QImage big = Artwork::paint(Picture::AppIcon);
-        QImageWriter writer(args[2], "ico");
-        if (!writer.write(big.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation))) {
-            std::fprintf(stderr, "virand-art: cannot write %s: %s\n", qPrintable(args[2]),
-                         qPrintable(writer.errorString()));
-            return 1;
+    if (args.size() == 3 && args[1] == QLatin1String("--icon"))
+        return writeIcon(args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("--png")) {
+        bool ok = true;
+        const qreal dpr = args.size() == 4 ? args[3].toDouble(&ok) : 1.0;
+        if (!ok || dpr <= 0 || dpr > 8) {
+            std::fprintf(stderr, "virand-art: the device pixel ratio must be a number from 0 to 8\n");
+            return 2;
         }
-        return 0;
+        return writePngs(args[2], dpr);
     }
-    if (args.size() >= 3 && args[1] == QLatin1String("--png")) {
-        const qreal dpr = args.size() >= 4 ? args[3].toDouble() : 1.0;
-        QDir().mkpath(args[2]);
-        for (int i = 0; i <= static_cast<int>(Picture::AppIcon); ++i) {
-            const QString file = QDir(args[2]).filePath(QStringLiteral("picture-%1.png").arg(i, 2, 10, QLatin1Char('0')));
-            Artwork::paint(static_cast<Picture>(i), dpr).save(file);
-        }
-        return 0;
-    }
-    std::fprintf(stderr, "usage: virand-art --icon FILE | --png DIR [DPR]\n");
+    if (args.size() == 2 && args[1] == QLatin1String("--bench"))
+        return bench();
+    std::fprintf(stderr, "usage: virand-art --icon FILE | --png DIR [DPR] | --bench\n");
     return 2;
 }

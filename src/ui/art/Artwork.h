@@ -43,10 +43,15 @@ enum class Picture {
     AppIcon,              // 256 x 256, scaled for the smaller icon sizes
 };
 
+inline constexpr int pictureCount = static_cast<int>(Picture::AppIcon) + 1;
+
 namespace Artwork {
 
 // Logical size of a picture in pixels.
 QSize sizeOf(Picture picture);
+
+// A short file-name-like name of the picture ("cover", "next-page-button").
+const char* nameOf(Picture picture);
 
 // Paints the picture at the given device pixel ratio (the image has that ratio set).
 QImage paint(Picture picture, qreal devicePixelRatio = 1.0);
@@ -59,5 +64,8 @@ QCursor handCursor();
 
 // The built-in application icon, used when Virand.ico cannot be read.
 QIcon builtInIcon();
+
+// The application icon drawn for one pixel size (small sizes are simplified so they stay readable).
+QImage iconImage(int pixelSize);
 
 } // namespace Artwork

@@ -1,0 +1,32 @@
+// Grained leather: a height map of pebbles, fine grain and creases, lit from the top left, worn at the edges.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+
+// The outline of a leather board: a rounded rectangle whose top and bottom edges may dip at a spine.
+struct LeatherShape {
+    QRectF board;
+    float radius = 6.0f;
+    float spineX = -1.0f; // negative: no spine on this board
+    float spineDip = 0.0f;
+    float spineWidth = 30.0f;
+
+    // Signed distance in logical pixels, negative inside.
+    float distance(float x, float y) const;
+};
+
+struct LeatherStyle {
+    quint32 seed = 1;
+    QRgb base = 0;
+    float grainSize = 2.6f; // logical size of a pebble of the grain
+    float wear = 1.0f;      // how rubbed the edges and the high grain are
+};
+
+// Paints leather over the shape (alpha from the outline); pixels inside skip are left untouched.
+void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& style, const QRectF& skip = QRectF());
+
+// A groove pressed into leather along path: shadow on the side away from the light, a lit wall beside it.
+class QPainter;
+class QPainterPath;
+void drawBlindLine(QPainter& painter, const QPainterPath& path, qreal width = 1.0);

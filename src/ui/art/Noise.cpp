@@ -1,0 +1,87 @@
+// Value noise: hashed lattice values blended with a quintic fade; cellular noise after Worley (1996).
+#include "ui/art/Noise.h"
+
+#include <cmath>
+
+namespace {
+
+inline quint32 hash(qint32 x, qint32 y, quint32 seed) {
+    quint32 h = seed ^ (static_cast<quint32>(x) * 0x27D4EB2Du) ^ (static_cast<quint32>(y) * 0x165667B1u);
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return h;
+}
+
+inline float lattice(qint32 x, qint32 y, quint32 seed) {
+    return static_cast<float>(hash(x, y, seed) & 0xFFFFFFu) * (2.0f / 16777215.0f) - 1.0f;
+}
+
+inline float fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
+
+} // namespace
+
+float Noise::value(float x, float y) const {
+    const float fx = std::floor(x);
+    const float fy = std::floor(y);
+    const auto ix = static_cast<qint32>(fx);
+    const auto iy = static_cast<qint32>(fy);
+    const float tx = fade(x - fx);
+    const float ty = fade(y - fy);
+    const float a = lattice(ix, iy, seed);
+    const float b = lattice(ix + 1, iy, seed);
+    const float c = lattice(ix, iy + 1, seed);
+    const float d = lattice(ix + 1, iy + 1, seed);
+    const float top = a + (b - a) * tx;
+    const float bottom = c + (d - c) * tx;
+    return top + (bottom - top) * ty;
+}
+
+float Noise::fractal(float x, float y, int octaves) const {
+    float sum = 0.0f;
+    float amplitude = 1.0f;
+    float total = 0.0f;
+    // Each octave is turned and shifted so that the lattices of the octaves never line up.
+    constexpr float c = 0.8f;
+    constexpr float s = 0.6f;
+    for (int i = 0; i < octaves; ++i) {
+        sum += amplitude * Noise(seed + 0x9E3779B9u * static_cast<quint32>(i)).value(x, y);
+        total += amplitude;
+        amplitude *= 0.5f;
+        const float nx = (c * x - s * y) * 2.0f + 17.3f;
+        const float ny = (s * x + c * y) * 2.0f + 5.9f;
+        x = nx;
+        y = ny;
+    }
+    return sum / total;
+}
+
+float Noise::cellular(float x, float y) const {
+    const float fx = std::floor(x);
+    const float fy = std::floor(y);
+    const auto ix = static_cast<qint32>(fx);
+    const auto iy = static_cast<qint32>(fy);
+    float nearest = 9.0f;
+    float second = 9.0f;
+    for (qint32 j = -1; j <= 1; ++j) {
+        for (qint32 i = -1; i <= 1; ++i) {
+            const quint32 h = hash(ix + i, iy + j, seed ^ 0xA511E9B3u);
+            const float px = static_cast<float>(i) + static_cast<float>(h & 0xFFFFu) * (1.0f / 65535.0f);
+            const float py = static_cast<float>(j) + static_cast<float>(h >> 16) * (1.0f / 65535.0f);
+            const float dx = px - (x - fx);
+            const float dy = py - (y - fy);
+            const float d = dx * dx + dy * dy;
+            if (d < nearest) {
+                second = nearest;
+                nearest = d;
+            } else if (d < second) {
+                second = d;
+            }
+        }
+    }
+    return std::sqrt(second) - std::sqrt(nearest);
+}
