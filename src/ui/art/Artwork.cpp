@@ -1,6 +1,7 @@
 // The table of pictures and sizes, the painter dispatch and the per-screen cache.
 #include "ui/art/Artwork.h"
 
+#include "ui/art/ImageCache.h"
 #include "ui/art/Pictures.h"
 
 #include <QCoreApplication>
@@ -222,6 +223,11 @@ QPixmap pixmap(Picture picture) {
         it = pixmaps.insert(key, QPixmap::fromImage(paint(picture, dpr)));
     }
     return *it;
+}
+
+void clearCache() {
+    cache().clear();
+    clearImageCache();
 }
 
 QCursor handCursor() {

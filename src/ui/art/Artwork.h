@@ -59,6 +59,9 @@ QImage paint(Picture picture, qreal devicePixelRatio = 1.0);
 // The picture at the screen's device pixel ratio, painted once and kept.
 QPixmap pixmap(Picture picture);
 
+// Forgets every painted picture, so the next call paints afresh (after a change of screen, and in tests).
+void clearCache();
+
 // The hand cursor of every clickable picture and label.
 QCursor handCursor();
 

@@ -2,6 +2,7 @@
 #include "ui/art/Brass.h"
 #include "ui/art/GoldLayer.h"
 #include "ui/art/Heraldry.h"
+#include "ui/art/ImageCache.h"
 #include "ui/art/Leather.h"
 #include "ui/art/Lettering.h"
 #include "ui/art/Ornaments.h"
@@ -9,8 +10,6 @@
 #include "ui/art/Pictures.h"
 #include "ui/art/Raster.h"
 
-#include <QHash>
-#include <QMutex>
 #include <QPainter>
 
 namespace {
@@ -108,7 +107,7 @@ void toolGold(QPainter& g) {
 } // namespace
 
 QImage paintCover(qreal dpr) {
-    return cachedCover(dpr).copy();
+    return cachedCover(dpr);
 }
 
 namespace {
@@ -160,17 +159,26 @@ QImage paintCoverOnce(qreal dpr) {
     applyGrain(metal, 31, 1.3f, 0.07f);
     applyGrain(metal, 32, 9.0f, 0.14f);
     p.drawImage(QPointF(0, 0), metal);
+
+    // The window is the picture's opaque part: nothing, not even a shadow, may fall outside the board
+    // and its clasps.
+    QPainterPath silhouette;
+    silhouette.addRoundedRect(board, r, r);
+    for (qreal y : claspY)
+        silhouette = silhouette.united(claspPath(board.right(), y));
+    QImage mask = makeCanvas(Artwork::sizeOf(Picture::Cover), dpr);
+    {
+        QPainter m(&mask);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.fillPath(silhouette, Qt::black);
+    }
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.drawImage(QPointF(0, 0), mask);
     return image;
 }
 
 } // namespace
 
-const QImage& cachedCover(qreal dpr) {
-    static QMutex mutex;
-    static QHash<qreal, QImage> covers;
-    QMutexLocker lock(&mutex);
-    auto it = covers.find(dpr);
-    if (it == covers.end())
-        it = covers.insert(dpr, paintCoverOnce(dpr));
-    return *it;
+QImage cachedCover(qreal dpr) {
+    return cachedImage(CachedImage::Cover, dpr, [dpr] { return paintCoverOnce(dpr); });
 }

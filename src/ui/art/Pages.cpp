@@ -2,14 +2,13 @@
 // the sheets laid on pages and the album page.
 #include "ui/art/GoldLayer.h"
 #include "ui/art/Heraldry.h"
+#include "ui/art/ImageCache.h"
 #include "ui/art/Leather.h"
 #include "ui/art/Palette.h"
 #include "ui/art/Parchment.h"
 #include "ui/art/Pictures.h"
 #include "ui/art/Raster.h"
 
-#include <QHash>
-#include <QMutex>
 #include <QPainter>
 
 namespace {
@@ -47,15 +46,9 @@ QImage paintSpread(qreal dpr, bool withArms) {
 }
 
 // The spread is the most expensive picture and several others are cut from it: keep it per ratio.
-const QImage& cachedSpread(qreal dpr, bool withArms) {
-    static QMutex mutex;
-    static QHash<QPair<qreal, bool>, QImage> spreads;
-    QMutexLocker lock(&mutex);
-    const QPair<qreal, bool> key(dpr, withArms);
-    auto it = spreads.find(key);
-    if (it == spreads.end())
-        it = spreads.insert(key, paintSpread(dpr, withArms));
-    return *it;
+QImage cachedSpread(qreal dpr, bool withArms) {
+    return cachedImage(withArms ? CachedImage::SpreadWithArms : CachedImage::Spread, dpr,
+                       [dpr, withArms] { return paintSpread(dpr, withArms); });
 }
 
 // A piece of the page spread, for pictures laid on a page that must meet it without a seam.
@@ -134,7 +127,7 @@ void paintHeadbands(QPainter& p) {
 } // namespace
 
 QImage paintPageSpread(qreal dpr) {
-    return cachedSpread(dpr, true).copy();
+    return cachedSpread(dpr, true);
 }
 
 QImage paintBook(qreal dpr) {
@@ -218,7 +211,7 @@ QImage paintAlertPage(qreal dpr) {
 }
 
 QImage paintMagnifierPage(qreal dpr) {
-    QImage image = cachedSpread(dpr, false).copy();
+    QImage image = cachedSpread(dpr, false);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // A plate mark: the picture area pressed a little into the paper, as an engraving's plate is.

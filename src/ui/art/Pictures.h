@@ -7,7 +7,7 @@
 
 QImage paintCover(qreal dpr);
 // The cover, painted once per ratio, for the pictures laid over it.
-const QImage& cachedCover(qreal dpr);
+QImage cachedCover(qreal dpr);
 QImage paintBook(qreal dpr);
 QImage paintPageSpread(qreal dpr);
 QImage paintAlertPage(qreal dpr);
