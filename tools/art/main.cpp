@@ -100,8 +100,10 @@ int writePngs(const QString& dirName, qreal dpr) {
     return ok ? 0 : 1;
 }
 
-// Times every picture. The first round pays for what is done once (the face, the cached page spread);
-// the best of three later rounds shows the steady cost, in wall time and in processor time of all threads.
+// Times every picture. The first column is what a starting program pays, in its order of painting (the
+// face is read once, the cover and page spread are kept for the pictures cut from them); the best of three
+// later rounds, each from an empty cache, is the picture's own cost, in wall time and in processor time
+// of all threads.
 int bench() {
     for (qreal dpr : {1.0, 2.0}) {
         std::printf("device pixel ratio %.0f            first    best of 3   processor time\n", dpr);
@@ -114,6 +116,8 @@ int bench() {
             double best = 1e9;
             double cpu = 1e9;
             for (int round = 0; round < 4; ++round) {
+                if (round > 0)
+                    Artwork::clearCache();
                 QElapsedTimer timer;
                 timer.start();
                 const std::clock_t start = std::clock();

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-enum class CachedImage { Cover, Spread, SpreadWithArms };
+enum class CachedImage { Cover, Spread, SpreadWithArms, Paper };
 
 // The image for key at dpr, painted by paint the first time it is asked for.
 QImage cachedImage(CachedImage key, qreal dpr, const std::function<QImage()>& paint);

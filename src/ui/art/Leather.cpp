@@ -18,11 +18,11 @@ float LeatherShape::distance(float x, float y) const {
     return roundedBoxDistance(x, y, board.adjusted(0, dip, 0, -dip), radius);
 }
 
-void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& style, const QRectF& skip) {
+void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& style, const QRectF& only) {
     const float dpr = static_cast<float>(image.devicePixelRatio());
-    const QRect device = QRectF(shape.board.topLeft() * dpr, shape.board.size() * dpr).toAlignedRect() & image.rect();
-    const QRectF skipDevice(skip.topLeft() * dpr + QPointF(2, 2), skip.size() * dpr - QSizeF(4, 4));
-    const QRectF area = shape.board.adjusted(-2, -2, 2, 2);
+    const QRectF painted = only.isNull() ? shape.board : (only & shape.board);
+    const QRect device = QRectF(painted.topLeft() * dpr, painted.size() * dpr).toAlignedRect() & image.rect();
+    const QRectF area = painted.adjusted(-2, -2, 2, 2);
     const quint32 seed = style.seed * 7;
 
     // The slow parts of the texture: a warp that keeps the pebbles from looking gridded, long creases,
@@ -51,8 +51,6 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
         const float v = (py + 0.5f) / dpr;
         for (int i = 0; i < w; ++i) {
             const int px = device.left() + i - 1;
-            if (skipDevice.contains(px + 0.5, py + 0.5))
-                continue;
             const float u = (px + 0.5f) / dpr;
             const float wu = u + 1.4f * warpX.at(u, v);
             const float wv = v + 1.4f * warpY.at(u, v);
@@ -80,8 +78,6 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
         const float v = (py + 0.5f) / dpr;
         for (int i = 1; i < w - 1; ++i) {
             const int px = device.left() + i - 1;
-            if (skipDevice.contains(px + 0.5, py + 0.5))
-                continue;
             const float u = (px + 0.5f) / dpr;
             const float d = shape.distance(u, v);
             const float alpha = clamp01(0.5f - d * dpr);

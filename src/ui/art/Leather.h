@@ -23,8 +23,9 @@ struct LeatherStyle {
     float wear = 1.0f;      // how rubbed the edges and the high grain are
 };
 
-// Paints leather over the shape (alpha from the outline); pixels inside skip are left untouched.
-void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& style, const QRectF& skip = QRectF());
+// Paints leather over the shape (alpha from the outline), only inside area when one is given. Areas painted
+// by separate calls meet without a seam.
+void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& style, const QRectF& area = QRectF());
 
 // A groove pressed into leather along path: shadow on the side away from the light, a lit wall beside it.
 class QPainter;

@@ -19,6 +19,12 @@ inline float lattice(qint32 x, qint32 y, quint32 seed) {
     return static_cast<float>(hash(x, y, seed) & 0xFFFFFFu) * (2.0f / 16777215.0f) - 1.0f;
 }
 
+// floor() without the library call the baseline x86-64 target makes for std::floor.
+inline qint32 floorToInt(float v) {
+    const auto i = static_cast<qint32>(v);
+    return v < static_cast<float>(i) ? i - 1 : i;
+}
+
 inline float fade(float t) {
     return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
 }
@@ -26,10 +32,10 @@ inline float fade(float t) {
 } // namespace
 
 float Noise::value(float x, float y) const {
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
-    const auto ix = static_cast<qint32>(fx);
-    const auto iy = static_cast<qint32>(fy);
+    const qint32 ix = floorToInt(x);
+    const qint32 iy = floorToInt(y);
+    const auto fx = static_cast<float>(ix);
+    const auto fy = static_cast<float>(iy);
     const float tx = fade(x - fx);
     const float ty = fade(y - fy);
     const float a = lattice(ix, iy, seed);
@@ -61,10 +67,10 @@ float Noise::fractal(float x, float y, int octaves) const {
 }
 
 float Noise::cellular(float x, float y) const {
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
-    const auto ix = static_cast<qint32>(fx);
-    const auto iy = static_cast<qint32>(fy);
+    const qint32 ix = floorToInt(x);
+    const qint32 iy = floorToInt(y);
+    const auto fx = static_cast<float>(ix);
+    const auto fy = static_cast<float>(iy);
     float nearest = 9.0f;
     float second = 9.0f;
     for (qint32 j = -1; j <= 1; ++j) {

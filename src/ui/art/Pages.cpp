@@ -18,7 +18,9 @@ const QPointF spreadAt(33, 24);
 constexpr float foldX = 340.0f;
 const QRectF bookBoard(10, 8, 729, 521);
 
-QImage paintSpread(qreal dpr, bool withArms) {
+QImage cachedSpread(qreal dpr, bool withArms);
+
+QImage paintSpread(qreal dpr) {
     QImage image = makeCanvas(Artwork::sizeOf(Picture::PageSpread), dpr);
     const QRectF all(QPointF(0, 0), QSizeF(Artwork::sizeOf(Picture::PageSpread)));
     ParchmentStyle style;
@@ -28,27 +30,29 @@ QImage paintSpread(qreal dpr, bool withArms) {
     style.agedEdges = Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge;
     style.foldX = foldX;
     paintParchment(image, all, QPointF(0, 0), style);
-    {
-        QPainter p(&image);
-        paintPaperFlaws(p, all.adjusted(4, 4, -4, -4), 105);
-        // The crease of the fold itself.
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(90, 60, 30, 70), 0.8));
-        p.drawLine(QPointF(foldX - 0.5, 0), QPointF(foldX - 0.5, all.bottom()));
-    }
-    if (withArms) {
-        const QSizeF arms(150, 188);
-        for (qreal cx : {170.0, 510.0})
-            layCoatOfArms(image, QRectF(QPointF(cx - arms.width() / 2, 243 - arms.height() / 2), arms),
-                          QColor(Palette::sepia), 0.055);
-    }
+    QPainter p(&image);
+    paintPaperFlaws(p, all.adjusted(4, 4, -4, -4), 105);
+    // The crease of the fold itself.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 60, 30, 70), 0.8));
+    p.drawLine(QPointF(foldX - 0.5, 0), QPointF(foldX - 0.5, all.bottom()));
+    return image;
+}
+
+// The pages as printed: the arms laid faintly in the middle of each.
+QImage paintSpreadWithArms(qreal dpr) {
+    QImage image = cachedSpread(dpr, false);
+    const QSizeF arms(150, 188);
+    for (qreal cx : {170.0, 510.0})
+        layCoatOfArms(image, QRectF(QPointF(cx - arms.width() / 2, 243 - arms.height() / 2), arms),
+                      QColor(Palette::sepia), 0.055);
     return image;
 }
 
 // The spread is the most expensive picture and several others are cut from it: keep it per ratio.
 QImage cachedSpread(qreal dpr, bool withArms) {
     return cachedImage(withArms ? CachedImage::SpreadWithArms : CachedImage::Spread, dpr,
-                       [dpr, withArms] { return paintSpread(dpr, withArms); });
+                       [dpr, withArms] { return withArms ? paintSpreadWithArms(dpr) : paintSpread(dpr); });
 }
 
 // A piece of the page spread, for pictures laid on a page that must meet it without a seam.
@@ -89,7 +93,9 @@ QPainterPath leafOutline(int depth, bool left) {
 
 void paintPageBlock(QPainter& p) {
     constexpr int leaves = 8;
-    const QPainterPath block = leafOutline(leaves, true).united(leafOutline(leaves, false));
+    QPainterPath block = leafOutline(leaves, true);
+    block.addPath(leafOutline(leaves, false));
+    block.setFillRule(Qt::WindingFill);
     drawSoftShadow(p, block, QPointF(1.5, 2.5), 3.5, QColor(0, 0, 0, 190));
     for (int depth = leaves; depth >= 1; --depth) {
         const int shade = 14 + depth * 3;
@@ -124,6 +130,41 @@ void paintHeadbands(QPainter& p) {
     }
 }
 
+// Clean paper for the sheets laid on pages, painted once and cut (turned about for variety) for each sheet.
+QImage sheetPaper(qreal dpr, const QSizeF& size, int turn) {
+    const QImage paper = cachedImage(CachedImage::Paper, dpr, [dpr] {
+        const QSize all(302, 385);
+        QImage image = makeCanvas(all, dpr);
+        ParchmentStyle style;
+        style.seed = 41;
+        style.base = qRgb(246, 238, 215);
+        style.clouds = 0.6f;
+        paintParchment(image, QRectF(QPointF(0, 0), QSizeF(all)), QPointF(41000, 0), style);
+        return image;
+    });
+    const QImage turned = paper.mirrored(turn & 1, turn & 2);
+    QImage piece = turned.copy(QRectF(QPointF(0, 0), size * dpr).toAlignedRect());
+    piece.setDevicePixelRatio(dpr);
+    return piece;
+}
+
+// A sheet's edges, browned a little by handling.
+void ageEdges(QPainter& p, const QRectF& sheet, qreal width, QColor colour) {
+    const QColor clear(colour.red(), colour.green(), colour.blue(), 0);
+    auto strip = [&](QPointF from, QPointF to, const QRectF& area) {
+        QLinearGradient g(from, to);
+        g.setColorAt(0, colour);
+        g.setColorAt(1, clear);
+        p.fillRect(area, g);
+    };
+    strip(sheet.topLeft(), sheet.topLeft() + QPointF(width, 0), QRectF(sheet.topLeft(), QSizeF(width, sheet.height())));
+    strip(sheet.topRight(), sheet.topRight() - QPointF(width, 0),
+          QRectF(sheet.topRight() - QPointF(width, 0), QSizeF(width, sheet.height())));
+    strip(sheet.topLeft(), sheet.topLeft() + QPointF(0, width), QRectF(sheet.topLeft(), QSizeF(sheet.width(), width)));
+    strip(sheet.bottomLeft(), sheet.bottomLeft() - QPointF(0, width),
+          QRectF(sheet.bottomLeft() - QPointF(0, width), QSizeF(sheet.width(), width)));
+}
+
 } // namespace
 
 QImage paintPageSpread(qreal dpr) {
@@ -139,8 +180,15 @@ QImage paintBook(qreal dpr) {
     shape.spineX = static_cast<float>(spreadAt.x()) + foldX;
     shape.spineDip = 2.0f;
     shape.spineWidth = 40;
-    paintLeather(image, shape, LeatherStyle{12, Palette::leather, 2.6f, 1.0f},
-                 QRectF(spreadAt, QSizeF(Artwork::sizeOf(Picture::PageSpread))));
+    // Leather shows only round the pages: paint the four margins, each a little under the pages.
+    const LeatherStyle leather{12, Palette::leather, 2.6f, 1.0f};
+    const QRectF pages(spreadAt, QSizeF(Artwork::sizeOf(Picture::PageSpread)));
+    const QRectF under = pages.adjusted(4, 4, -4, -4);
+    paintLeather(image, shape, leather, QRectF(0, 0, size.width(), under.top()));
+    paintLeather(image, shape, leather, QRectF(0, under.bottom(), size.width(), size.height() - under.bottom()));
+    paintLeather(image, shape, leather, QRectF(0, under.top(), under.left(), under.height()));
+    paintLeather(image, shape, leather,
+                 QRectF(under.right(), under.top(), size.width() - under.right(), under.height()));
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -252,21 +300,13 @@ QImage paintSheet(Picture picture, qreal dpr) {
     QImage image = spreadPiece(dpr, QRectF(at, QSizeF(size)));
     const QRectF sheet(1, 1, size.width() - 4, size.height() - 4);
 
-    QImage paper = makeCanvas(size, dpr);
-    ParchmentStyle style;
-    style.seed = seed;
-    style.base = qRgb(246, 238, 215);
-    style.clouds = 0.6f;
-    style.edgeWidth = 7;
-    style.agedEdges = Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge;
-    paintParchment(paper, sheet, QPointF(seed * 1000.0, 0), style);
-
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath outline;
     outline.addRect(sheet);
     drawSoftShadow(p, outline, QPointF(1.2, 1.6), 1.8, QColor(40, 20, 0, 120));
-    p.drawImage(QPointF(0, 0), paper);
+    p.drawImage(sheet.topLeft(), sheetPaper(dpr, sheet.size(), static_cast<int>(seed % 4)));
+    ageEdges(p, sheet, 7, QColor(150, 104, 50, 60));
     paintPaperFlaws(p, sheet.adjusted(2, 2, -2, -2), seed + 100, 0.45f);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(128, 0, 0, 70), 0.8));
@@ -281,21 +321,20 @@ QImage paintAlbumPage(qreal dpr) {
     QImage image = spreadPiece(dpr, QRectF(QPointF(359, 73), QSizeF(size)));
     const QRectF card(0.5, 0.5, size.width() - 2.5, size.height() - 2.5);
 
-    QImage board = makeCanvas(size, dpr);
-    ParchmentStyle style;
-    style.seed = 44;
-    style.base = qRgb(222, 204, 166);
-    style.clouds = 0.8f;
-    style.edgeWidth = 6;
-    style.agedEdges = Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge;
-    paintParchment(board, card, QPointF(44000, 0), style);
-
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath outline;
     outline.addRect(card);
     drawSoftShadow(p, outline, QPointF(1.0, 1.4), 1.4, QColor(40, 20, 0, 140));
-    p.drawImage(QPointF(0, 0), board);
+    // Card: the sheets' paper dyed a darker buff.
+    QImage board = sheetPaper(dpr, card.size(), 3);
+    {
+        QPainter dye(&board);
+        dye.setCompositionMode(QPainter::CompositionMode_Multiply);
+        dye.fillRect(board.rect(), QColor(228, 212, 180));
+    }
+    p.drawImage(card.topLeft(), board);
+    ageEdges(p, card, 6, QColor(120, 80, 36, 70));
 
     // Six windows cut into the card, each 142 x 106, recessed, ringed with a gilt line and holding photo corners.
     GoldLayer gold(size, dpr);

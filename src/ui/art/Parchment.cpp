@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <vector>
+
 namespace {
 
 float foldShadow(float dx) {
@@ -47,6 +49,11 @@ void paintParchment(QImage& image, const QRectF& area, QPointF origin, const Par
         return raggedNoise.fractal((x + ox) * (1.0f / 26.0f), (y + oy) * (1.0f / 26.0f), 3);
     });
     const Noise tooth(style.seed * 11 + 3);
+    // The fold's shade depends on x alone: one value per column.
+    std::vector<float> shadows(static_cast<size_t>(device.width()), 0.0f);
+    if (style.foldX >= 0.0f)
+        for (int px = device.left(); px <= device.right(); ++px)
+            shadows[static_cast<size_t>(px - device.left())] = foldShadow((px + 0.5f) / dpr - left - style.foldX);
     const float br = static_cast<float>(qRed(style.base));
     const float bg = static_cast<float>(qGreen(style.base));
     const float bb = static_cast<float>(qBlue(style.base));
@@ -76,9 +83,7 @@ void paintParchment(QImage& image, const QRectF& area, QPointF origin, const Par
                 aged = 1.0f - smoothstep(0.0f, style.edgeWidth, d);
                 aged *= aged;
             }
-            float shadow = 0.0f;
-            if (style.foldX >= 0.0f)
-                shadow = foldShadow(x - style.foldX);
+            const float shadow = shadows[static_cast<size_t>(px - device.left())];
             lum *= (1.0f - shadow) * (1.0f - 0.10f * aged);
 
             // Age turns the paper yellow-brown unevenly (less blue, then less green); shade is warm too.

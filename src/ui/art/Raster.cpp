@@ -5,39 +5,48 @@
 
 #include <QPainter>
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <atomic>
-#include <thread>
 #include <vector>
 
 void parallelRows(int begin, int end, const std::function<void(int)>& body) {
     const int rows = end - begin;
-    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    if (rows < 32 || workers == 1) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = std::min(pool->maxThreadCount(), 8) - 1;
+    if (rows < 32 || helpers < 1) {
         for (int y = begin; y < end; ++y)
             body(y);
         return;
     }
+    // Rows are handed out in small bands to whoever is free; this thread works too, then waits for the
+    // helpers to finish their last band.
     constexpr int band = 8;
     std::atomic<int> next(begin);
+    QSemaphore done;
     auto work = [&] {
         for (int y0 = next.fetch_add(band); y0 < end; y0 = next.fetch_add(band))
             for (int y = y0; y < std::min(end, y0 + band); ++y)
                 body(y);
     };
-    std::vector<std::thread> threads;
-    for (int i = 1; i < workers; ++i)
-        threads.emplace_back(work);
+    for (int i = 0; i < helpers; ++i)
+        pool->start([&] {
+            work();
+            done.release();
+        });
     work();
-    for (std::thread& t : threads)
-        t.join();
+    done.acquire(helpers);
 }
 
 CoarseField::CoarseField(const QRectF& area, float step, const std::function<float(float, float)>& f)
-    : left(static_cast<float>(area.left()) - step)
-    , top(static_cast<float>(area.top()) - step)
+    // The grid is anchored at whole multiples of step, so two fields over neighbouring areas sample the
+    // same points and meet without a seam.
+    : left((std::floor(static_cast<float>(area.left()) / step) - 1.0f) * step)
+    , top((std::floor(static_cast<float>(area.top()) / step) - 1.0f) * step)
     , inv(1.0f / step)
-    , columns(static_cast<int>(std::ceil(area.width() / step)) + 3)
-    , rows(static_cast<int>(std::ceil(area.height() / step)) + 3)
+    , columns(static_cast<int>(std::ceil((static_cast<float>(area.right()) - left) / step)) + 2)
+    , rows(static_cast<int>(std::ceil((static_cast<float>(area.bottom()) - top) / step)) + 2)
     , samples(static_cast<size_t>(columns) * static_cast<size_t>(rows)) {
     parallelRows(0, rows, [&](int j) {
         for (int i = 0; i < columns; ++i)

@@ -32,7 +32,8 @@ void applyWear(QImage& image, quint32 seed, float scale, float amount);
 void parallelRows(int begin, int end, const std::function<void(int)>& body);
 
 // A slowly varying function sampled on a coarse grid over an area and read back with bilinear blending:
-// the low-frequency noise of a picture costs a fraction of what it would per pixel.
+// the low-frequency noise of a picture costs a fraction of what it would per pixel. Reads outside the area
+// are clamped to its edge.
 class CoarseField {
 public:
     CoarseField(const QRectF& area, float step, const std::function<float(float, float)>& f);
