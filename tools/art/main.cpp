@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -100,43 +101,44 @@ int writePngs(const QString& dirName, qreal dpr) {
     return ok ? 0 : 1;
 }
 
-// Times every picture. The first column is what a starting program pays, in its order of painting (the
-// face is read once, the cover and page spread are kept for the pictures cut from them); the best of three
-// later rounds, each from an empty cache, is the picture's own cost, in wall time and in processor time
-// of all threads.
+// Times every picture at ratios 1 and 2. "start-up" paints every picture once in order, as a starting
+// program does (the face is read once, the cover and page spread are kept for the pictures cut from or laid
+// over them). "alone" is the best of three paints of the picture from an empty cache: its own cost, in wall
+// time and in processor time of all threads.
 int bench() {
     for (qreal dpr : {1.0, 2.0}) {
-        std::printf("device pixel ratio %.0f            first    best of 3   processor time\n", dpr);
-        double firstTotal = 0;
-        double bestTotal = 0;
+        Artwork::clearCache();
+        std::vector<double> startup;
+        for (int i = 0; i < pictureCount; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            Artwork::paint(static_cast<Picture>(i), dpr);
+            startup.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        std::printf("device pixel ratio %.0f          start-up      alone   processor\n", dpr);
+        double startupTotal = 0;
+        double aloneTotal = 0;
         double cpuTotal = 0;
         for (int i = 0; i < pictureCount; ++i) {
             const auto picture = static_cast<Picture>(i);
-            double first = 0;
-            double best = 1e9;
+            double alone = 1e9;
             double cpu = 1e9;
-            for (int round = 0; round < 4; ++round) {
-                if (round > 0)
-                    Artwork::clearCache();
+            for (int round = 0; round < 3; ++round) {
+                Artwork::clearCache();
                 QElapsedTimer timer;
                 timer.start();
                 const std::clock_t start = std::clock();
-                const QImage image = Artwork::paint(picture, dpr);
-                const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-                const double cpuMs = static_cast<double>(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;
-                if (round == 0) {
-                    first = ms;
-                } else {
-                    best = std::min(best, ms);
-                    cpu = std::min(cpu, cpuMs);
-                }
+                Artwork::paint(picture, dpr);
+                alone = std::min(alone, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+                cpu = std::min(cpu, static_cast<double>(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC);
             }
-            firstTotal += first;
-            bestTotal += best;
+            startupTotal += startup[static_cast<size_t>(i)];
+            aloneTotal += alone;
             cpuTotal += cpu;
-            std::printf("  %-24s %8.1f ms %8.1f ms %8.1f ms\n", Artwork::nameOf(picture), first, best, cpu);
+            std::printf("  %-24s %8.1f ms %8.1f ms %8.1f ms\n", Artwork::nameOf(picture),
+                        startup[static_cast<size_t>(i)], alone, cpu);
         }
-        std::printf("  %-24s %8.1f ms %8.1f ms %8.1f ms\n", "all pictures", firstTotal, bestTotal, cpuTotal);
+        std::printf("  %-24s %8.1f ms %8.1f ms %8.1f ms\n", "all pictures", startupTotal, aloneTotal, cpuTotal);
     }
     return 0;
 }

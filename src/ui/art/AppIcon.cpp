@@ -69,8 +69,7 @@ QImage paintAppIcon(int size, qreal dpr) {
         LeatherShape shape;
         shape.board = front;
         shape.radius = static_cast<float>(radius);
-        paintLeather(image, shape,
-                     LeatherStyle{13, Palette::leather, static_cast<float>(std::max(1.2, 5.0 * k)), 1.0f});
+        paintLeather(image, shape, LeatherStyle{13, Palette::leather, 1.0f});
         p.begin(&image);
         p.setRenderHint(QPainter::Antialiasing);
     } else {

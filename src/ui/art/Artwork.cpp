@@ -2,6 +2,7 @@
 #include "ui/art/Artwork.h"
 
 #include "ui/art/ImageCache.h"
+#include "ui/art/Leather.h"
 #include "ui/art/Pictures.h"
 
 #include <QCoreApplication>
@@ -228,6 +229,7 @@ QPixmap pixmap(Picture picture) {
 void clearCache() {
     cache().clear();
     clearImageCache();
+    clearLeatherGrain();
 }
 
 QCursor handCursor() {

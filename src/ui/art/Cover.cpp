@@ -117,7 +117,7 @@ QImage paintCoverOnce(qreal dpr) {
     LeatherShape shape;
     shape.board = board;
     shape.radius = 7;
-    paintLeather(image, shape, LeatherStyle{11, Palette::leather, 2.6f, 1.0f});
+    paintLeather(image, shape, LeatherStyle{11, Palette::leather, 1.0f});
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

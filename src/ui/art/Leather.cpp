@@ -5,8 +5,11 @@
 #include "ui/art/Palette.h"
 #include "ui/art/Raster.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 
+#include <memory>
 #include <vector>
 
 float LeatherShape::distance(float x, float y) const {
@@ -18,6 +21,55 @@ float LeatherShape::distance(float x, float y) const {
     return roundedBoxDistance(x, y, board.adjusted(0, dip, 0, -dip), radius);
 }
 
+namespace {
+
+// The grain (pebbles, fine tooth) is the costly part of leather; it is made once per ratio as a tile of
+// 128 x 128 logical pixels that repeats seamlessly, and the slow creases and dye laid over it hide the
+// repeat.
+constexpr int tileSize = 128;
+
+struct GrainTile {
+    int side = 0; // device pixels
+    std::vector<float> heights;
+};
+
+QMutex tileMutex;
+QHash<qreal, std::shared_ptr<const GrainTile>> tiles;
+
+std::shared_ptr<const GrainTile> grainTile(qreal dpr) {
+    QMutexLocker lock(&tileMutex);
+    auto it = tiles.constFind(dpr);
+    if (it != tiles.constEnd())
+        return *it;
+    auto tile = std::make_shared<GrainTile>();
+    tile->side = qRound(tileSize * dpr);
+    tile->heights.resize(static_cast<size_t>(tile->side) * static_cast<size_t>(tile->side));
+    const Noise warpX(101), warpY(102), cells(103), fine(104);
+    const float scale = static_cast<float>(tileSize) / static_cast<float>(tile->side);
+    constexpr int cellsPerTile = 48; // pebbles of about 2.7 logical pixels
+    parallelRows(0, tile->side, [&](int ty) {
+        const float v = (ty + 0.5f) * scale;
+        for (int tx = 0; tx < tile->side; ++tx) {
+            const float u = (tx + 0.5f) * scale;
+            const float wu = u + 1.4f * warpX.periodicValue(u * 0.125f, v * 0.125f, 16);
+            const float wv = v + 1.4f * warpY.periodicValue(u * 0.125f + 7.0f, v * 0.125f, 16);
+            const float k = static_cast<float>(cellsPerTile) / static_cast<float>(tileSize);
+            const float pebble = smoothstep(0.0f, 0.5f, cells.periodicCellular(wu * k, wv * k, cellsPerTile));
+            const float grain = fine.periodicValue(u * 0.875f, v * 0.875f, 112);
+            tile->heights[static_cast<size_t>(ty * tile->side + tx)] = 0.7f * pebble + 0.12f * grain;
+        }
+    });
+    tiles.insert(dpr, tile);
+    return tile;
+}
+
+} // namespace
+
+void clearLeatherGrain() {
+    QMutexLocker lock(&tileMutex);
+    tiles.clear();
+}
+
 void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& style, const QRectF& only) {
     const float dpr = static_cast<float>(image.devicePixelRatio());
     const QRectF painted = only.isNull() ? shape.board : (only & shape.board);
@@ -25,12 +77,8 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
     const QRectF area = painted.adjusted(-2, -2, 2, 2);
     const quint32 seed = style.seed * 7;
 
-    // The slow parts of the texture: a warp that keeps the pebbles from looking gridded, long creases,
-    // the mottling of the dye and where the surface is rubbed.
-    const Noise warpNoiseX(seed + 1), warpNoiseY(seed + 2), creaseNoise(seed + 5), mottleNoise(seed + 6),
-        rubNoise(seed + 7);
-    const CoarseField warpX(area, 2.0f, [&](float u, float v) { return warpNoiseX.value(u * 0.13f, v * 0.13f); });
-    const CoarseField warpY(area, 2.0f, [&](float u, float v) { return warpNoiseY.value(u * 0.13f, v * 0.13f); });
+    // The slow parts of the texture: long creases, the mottling of the dye and where the surface is rubbed.
+    const Noise creaseNoise(seed + 5), mottleNoise(seed + 6), rubNoise(seed + 7);
     const CoarseField creases(area, 2.0f, [&](float u, float v) {
         const float ridge = 1.0f - std::abs(creaseNoise.fractal(u * (1.0f / 34.0f), v * (1.0f / 13.0f), 3));
         return ridge * ridge * ridge * ridge * ridge * ridge;
@@ -39,8 +87,8 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
         area, 6.0f, [&](float u, float v) { return mottleNoise.fractal(u * (1.0f / 70.0f), v * (1.0f / 70.0f), 3); });
     const CoarseField rub(area, 2.0f,
                           [&](float u, float v) { return rubNoise.fractal(u * (1.0f / 9.0f), v * (1.0f / 9.0f), 3); });
-    const Noise cells(seed + 3), fine(seed + 4);
-    const float inv = 1.0f / style.grainSize;
+    const std::shared_ptr<const GrainTile> tile = grainTile(dpr);
+    const int side = tile->side;
 
     // Height of every needed pixel, one pixel of margin for the slope.
     const int w = device.width() + 2;
@@ -49,14 +97,11 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
     parallelRows(0, h, [&](int j) {
         const int py = device.top() + j - 1;
         const float v = (py + 0.5f) / dpr;
+        const float* tileRow = tile->heights.data() + ((py % side + side) % side) * side;
         for (int i = 0; i < w; ++i) {
             const int px = device.left() + i - 1;
             const float u = (px + 0.5f) / dpr;
-            const float wu = u + 1.4f * warpX.at(u, v);
-            const float wv = v + 1.4f * warpY.at(u, v);
-            const float pebble = smoothstep(0.0f, 0.5f, cells.cellular(wu * inv, wv * inv));
-            const float grain = fine.value(u * 0.9f, v * 0.9f);
-            heights[static_cast<size_t>(j * w + i)] = 0.7f * pebble + 0.12f * grain - 0.9f * creases.at(u, v);
+            heights[static_cast<size_t>(j * w + i)] = tileRow[(px % side + side) % side] - 0.9f * creases.at(u, v);
         }
     });
 

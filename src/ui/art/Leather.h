@@ -19,13 +19,15 @@ struct LeatherShape {
 struct LeatherStyle {
     quint32 seed = 1;
     QRgb base = 0;
-    float grainSize = 2.6f; // logical size of a pebble of the grain
-    float wear = 1.0f;      // how rubbed the edges and the high grain are
+    float wear = 1.0f; // how rubbed the edges and the high grain are
 };
 
 // Paints leather over the shape (alpha from the outline), only inside area when one is given. Areas painted
 // by separate calls meet without a seam.
 void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& style, const QRectF& area = QRectF());
+
+// Forgets the grain tiles kept per device pixel ratio.
+void clearLeatherGrain();
 
 // A groove pressed into leather along path: shadow on the side away from the light, a lit wall beside it.
 class QPainter;

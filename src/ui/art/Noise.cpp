@@ -25,6 +25,14 @@ inline qint32 floorToInt(float v) {
     return v < static_cast<float>(i) ? i - 1 : i;
 }
 
+// A lattice index wrapped into [0, period); period 0 leaves it as it is.
+inline qint32 wrap(qint32 i, int period) {
+    if (period <= 0)
+        return i;
+    const qint32 m = i % period;
+    return m < 0 ? m + period : m;
+}
+
 inline float fade(float t) {
     return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
 }
@@ -32,16 +40,28 @@ inline float fade(float t) {
 } // namespace
 
 float Noise::value(float x, float y) const {
+    return valueAt(x, y, 0);
+}
+
+float Noise::periodicValue(float x, float y, int period) const {
+    return valueAt(x, y, period);
+}
+
+float Noise::valueAt(float x, float y, int period) const {
     const qint32 ix = floorToInt(x);
     const qint32 iy = floorToInt(y);
     const auto fx = static_cast<float>(ix);
     const auto fy = static_cast<float>(iy);
     const float tx = fade(x - fx);
     const float ty = fade(y - fy);
-    const float a = lattice(ix, iy, seed);
-    const float b = lattice(ix + 1, iy, seed);
-    const float c = lattice(ix, iy + 1, seed);
-    const float d = lattice(ix + 1, iy + 1, seed);
+    const qint32 x0 = wrap(ix, period);
+    const qint32 y0 = wrap(iy, period);
+    const qint32 x1 = wrap(ix + 1, period);
+    const qint32 y1 = wrap(iy + 1, period);
+    const float a = lattice(x0, y0, seed);
+    const float b = lattice(x1, y0, seed);
+    const float c = lattice(x0, y1, seed);
+    const float d = lattice(x1, y1, seed);
     const float top = a + (b - a) * tx;
     const float bottom = c + (d - c) * tx;
     return top + (bottom - top) * ty;
@@ -67,6 +87,14 @@ float Noise::fractal(float x, float y, int octaves) const {
 }
 
 float Noise::cellular(float x, float y) const {
+    return cellularAt(x, y, 0);
+}
+
+float Noise::periodicCellular(float x, float y, int period) const {
+    return cellularAt(x, y, period);
+}
+
+float Noise::cellularAt(float x, float y, int period) const {
     const qint32 ix = floorToInt(x);
     const qint32 iy = floorToInt(y);
     const auto fx = static_cast<float>(ix);
@@ -75,7 +103,7 @@ float Noise::cellular(float x, float y) const {
     float second = 9.0f;
     for (qint32 j = -1; j <= 1; ++j) {
         for (qint32 i = -1; i <= 1; ++i) {
-            const quint32 h = hash(ix + i, iy + j, seed ^ 0xA511E9B3u);
+            const quint32 h = hash(wrap(ix + i, period), wrap(iy + j, period), seed ^ 0xA511E9B3u);
             const float px = static_cast<float>(i) + static_cast<float>(h & 0xFFFFu) * (1.0f / 65535.0f);
             const float py = static_cast<float>(j) + static_cast<float>(h >> 16) * (1.0f / 65535.0f);
             const float dx = px - (x - fx);

@@ -16,6 +16,13 @@ public:
     // borders, up to about 1 in cell middles): the pebbles of grained leather.
     float cellular(float x, float y) const;
 
+    // The same, repeating every period lattice units in x and y (for textures that tile).
+    float periodicValue(float x, float y, int period) const;
+    float periodicCellular(float x, float y, int period) const;
+
 private:
+    float valueAt(float x, float y, int period) const;
+    float cellularAt(float x, float y, int period) const;
+
     quint32 seed;
 };
