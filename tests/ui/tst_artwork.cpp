@@ -2,11 +2,15 @@
 // of the cover and the book, the page spread meeting the book without a seam, the icon file.
 #include "IcoFile.h"
 #include "ui/art/Artwork.h"
+#include "ui/art/Raster.h"
 
 #include <QImageReader>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -70,6 +74,7 @@ private slots:
     void pagesAreOpaque();
     void cursorPointsWithFingerTip();
     void iconFileHoldsEverySize();
+    void rowsAreSharedOutOnceWhenThePoolIsBusy();
 };
 
 void TestArtwork::everyPicture_data() {
@@ -191,6 +196,33 @@ void TestArtwork::iconFileHoldsEverySize() {
     std::sort(read.begin(), read.end());
     QCOMPARE(read, sizes);
     QVERIFY(!writeIcoFile(dir.filePath(QStringLiteral("missing/Virand.ico")), images).isEmpty());
+}
+
+// Painting shares pixel rows with the global thread pool. With every pool thread busy elsewhere the painting
+// must still finish on its own thread, and no row may be done twice or left out.
+void TestArtwork::rowsAreSharedOutOnceWhenThePoolIsBusy() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore release;
+    QSemaphore started;
+    for (int i = 0; i < pool->maxThreadCount(); ++i)
+        pool->start([&] {
+            started.release();
+            release.acquire();
+        });
+    started.acquire(pool->maxThreadCount());
+
+    std::vector<std::atomic<int>> visits(1000);
+    parallelRows(0, 1000, [&](int y) { visits[static_cast<size_t>(y)].fetch_add(1); });
+    release.release(pool->maxThreadCount());
+    pool->waitForDone();
+    for (const std::atomic<int>& v : visits)
+        QCOMPARE(v.load(), 1);
+
+    // With the pool free again, helpers join in and the rows are still done once each.
+    std::vector<std::atomic<int>> again(1000);
+    parallelRows(0, 1000, [&](int y) { again[static_cast<size_t>(y)].fetch_add(1); });
+    for (const std::atomic<int>& v : again)
+        QCOMPARE(v.load(), 1);
 }
 
 QTEST_MAIN(TestArtwork)

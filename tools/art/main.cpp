@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -94,6 +95,42 @@ int writePngs(const QString& dirName, qreal dpr) {
         p.drawImage(o + QPointF(296, 108), Artwork::paint(Picture::DropDown, dpr));
     }
     save(helpAndNotes, QStringLiteral("preview-help-and-notes"));
+    // Text as the pages set it (21 pixels, black, maroon initials, navy entries), to judge how it reads.
+    QImage text = onBook.copy();
+    {
+        QPainter p(&text);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        QFont font(QStringLiteral("EB Garamond"));
+        font.setPixelSize(21);
+        p.setFont(font);
+        const QPointF o(33, 24);
+        const char* lines[] = {"Adjon Isten szép jó estét, Gazdám!",
+                               "Ma 2013. Január 1. van, kedd;",
+                               "az év 1. hete, az év 1. napja.",
+                               "Ebből az évből még 11 hónap",
+                               "és 364 nap van hátra.",
+                               "Az idő 21 óra 15 perc,",
+                               "a nap 1276. perce."};
+        int y = 70;
+        for (const char* line : lines) {
+            p.setPen(Qt::black);
+            p.drawText(o + QPointF(30, y), QString::fromUtf8(line));
+            y += 24;
+        }
+        p.setPen(QColor(0, 0, 128));
+        y = 110;
+        for (const char* entry : {"Emlékirat", "Fotóalbum", "Vendégkönyv", "Súgó", "Névjegy"}) {
+            p.drawText(o + QPointF(440, y), QString::fromUtf8(entry));
+            y += 24;
+        }
+        QFont bold = font;
+        bold.setBold(true);
+        p.setFont(bold);
+        p.setPen(QColor(128, 0, 0));
+        p.drawText(o + QPointF(420, 60), QStringLiteral("T"));
+        p.drawText(o + QPointF(30, 46), QStringLiteral("K"));
+    }
+    save(text, QStringLiteral("preview-text"));
     save(compose(book, Artwork::paint(Picture::MagnifierPage, dpr), QPointF(33, 24)),
          QStringLiteral("preview-magnifier"));
     QImage cover = Artwork::paint(Picture::Cover, dpr);

@@ -40,7 +40,7 @@ enum class Picture {
     NotesSheet,           // 294 x 385, behind today's note
     MagnifierPage,        // 680 x 486, the magnifier's background
     HandCursor,           // 32 x 32, hot spot at the finger tip
-    AppIcon,              // 256 x 256, scaled for the smaller icon sizes
+    AppIcon,              // 256 x 256; iconImage() draws the smaller sizes
 };
 
 inline constexpr int pictureCount = static_cast<int>(Picture::AppIcon) + 1;

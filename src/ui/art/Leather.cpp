@@ -1,4 +1,5 @@
-// Grained leather: per-pixel height map from cellular and value noise, shaded from the slope of the height.
+// Grained leather: the grain from a cached seamless tile of cellular (Worley) and value noise, slow creases and
+// dye over it; each pixel is shaded by the slope of the height, the board darkened and rubbed towards its edge.
 #include "ui/art/Leather.h"
 
 #include "ui/art/Noise.h"

@@ -1,8 +1,12 @@
-// Grained leather: a height map of pebbles, fine grain and creases, lit from the top left, worn at the edges.
+// Grained leather: a height map of pebbles, fine grain and creases, lit from the top left, worn at the edges;
+// blind-tooled lines pressed into it.
 #pragma once
 
 #include <QImage>
 #include <QRectF>
+
+class QPainter;
+class QPainterPath;
 
 // The outline of a leather board: a rounded rectangle whose top and bottom edges may dip at a spine.
 struct LeatherShape {
@@ -30,6 +34,4 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
 void clearLeatherGrain();
 
 // A groove pressed into leather along path: shadow on the side away from the light, a lit wall beside it.
-class QPainter;
-class QPainterPath;
 void drawBlindLine(QPainter& painter, const QPainterPath& path, qreal width = 1.0);

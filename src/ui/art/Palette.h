@@ -12,7 +12,6 @@ inline constexpr QRgb cream = qRgb(255, 251, 240);
 
 // Materials.
 inline constexpr QRgb leather = qRgb(90, 28, 22);
-inline constexpr QRgb leatherDark = qRgb(52, 16, 10);
 inline constexpr QRgb leatherWorn = qRgb(150, 84, 58);
 inline constexpr QRgb parchment = qRgb(240, 229, 200);
 inline constexpr QRgb sepia = qRgb(92, 52, 24);

@@ -5,38 +5,65 @@
 
 #include <QPainter>
 
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <vector>
 
+namespace {
+
+// Rows shared out between the calling thread and helpers from the pool. The caller never waits for a
+// helper that has not started (the pool may be busy with other work): it does every band no helper took,
+// and waits only for helpers still working on theirs. A helper that starts late finds no rows left and
+// touches nothing but this job, which it keeps alive.
+struct RowJob {
+    std::atomic<int> next;
+    int end = 0;
+    const std::function<void(int)>* body = nullptr;
+    std::mutex mutex;
+    std::condition_variable idle;
+    int active = 0;
+};
+
+constexpr int band = 8;
+
+void runBands(RowJob& job) {
+    for (int y0 = job.next.fetch_add(band); y0 < job.end; y0 = job.next.fetch_add(band))
+        for (int y = y0; y < std::min(job.end, y0 + band); ++y)
+            (*job.body)(y);
+}
+
+} // namespace
+
 void parallelRows(int begin, int end, const std::function<void(int)>& body) {
-    const int rows = end - begin;
     QThreadPool* pool = QThreadPool::globalInstance();
     const int helpers = std::min(pool->maxThreadCount(), 8) - 1;
-    if (rows < 32 || helpers < 1) {
+    if (end - begin < 32 || helpers < 1) {
         for (int y = begin; y < end; ++y)
             body(y);
         return;
     }
-    // Rows are handed out in small bands to whoever is free; this thread works too, then waits for the
-    // helpers to finish their last band.
-    constexpr int band = 8;
-    std::atomic<int> next(begin);
-    QSemaphore done;
-    auto work = [&] {
-        for (int y0 = next.fetch_add(band); y0 < end; y0 = next.fetch_add(band))
-            for (int y = y0; y < std::min(end, y0 + band); ++y)
-                body(y);
-    };
+    auto job = std::make_shared<RowJob>();
+    job->next = begin;
+    job->end = end;
+    job->body = &body;
     for (int i = 0; i < helpers; ++i)
-        pool->start([&] {
-            work();
-            done.release();
+        pool->start([job] {
+            {
+                std::lock_guard<std::mutex> lock(job->mutex);
+                ++job->active;
+            }
+            runBands(*job);
+            std::lock_guard<std::mutex> lock(job->mutex);
+            if (--job->active == 0)
+                job->idle.notify_all();
         });
-    work();
-    done.acquire(helpers);
+    runBands(*job);
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->idle.wait(lock, [&] { return job->active == 0; });
 }
 
 CoarseField::CoarseField(const QRectF& area, float step, const std::function<float(float, float)>& f)
