@@ -206,7 +206,6 @@ QHash<int, QPixmap>& cache() {
     return pixmaps;
 }
 
-// Pixmaps must go before the application does.
 void dropCache() {
     cache().clear();
 }
@@ -215,8 +214,11 @@ void dropCache() {
 
 QPixmap pixmap(Picture picture) {
     QHash<int, QPixmap>& pixmaps = cache();
-    if (pixmaps.isEmpty())
+    if (pixmaps.isEmpty()) {
+        // Pixmaps must go before the application does: the application empties the cache as it ends.
+        qRemovePostRoutine(dropCache);
         qAddPostRoutine(dropCache);
+    }
     const int key = static_cast<int>(picture);
     auto it = pixmaps.find(key);
     if (it == pixmaps.end()) {

@@ -138,9 +138,9 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
 
             const float inside = -d;
             const float m = mottle.at(u, v);
-            const float edge = 1.0f - smoothstep(0.0f, 22.0f, inside);
+            const float edge = 1.0f - smoothstep(0.0f, style.edgeWidth, inside);
             const float light = 1.05f - 0.10f * (u + v - corner) / diagonal;
-            const float f = shade * (1.0f + 0.26f * m) * (1.0f - 0.5f * edge * edge) * light;
+            const float f = shade * (1.0f + 0.26f * m) * (1.0f - 0.62f * edge * std::sqrt(edge)) * light;
 
             // Rubbed places: the high grain all over, more so at the very edge where hands hold the book.
             const float n = rub.at(u, v);

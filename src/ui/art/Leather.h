@@ -23,7 +23,8 @@ struct LeatherShape {
 struct LeatherStyle {
     quint32 seed = 1;
     QRgb base = 0;
-    float wear = 1.0f; // how rubbed the edges and the high grain are
+    float wear = 1.0f;       // how rubbed the edges and the high grain are
+    float edgeWidth = 26.0f; // how far in from the edge the leather darkens
 };
 
 // Paints leather over the shape (alpha from the outline), only inside area when one is given. Areas painted

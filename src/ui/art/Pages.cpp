@@ -181,7 +181,7 @@ QImage paintBook(qreal dpr) {
     shape.spineDip = 2.0f;
     shape.spineWidth = 40;
     // Leather shows only round the pages: paint the four margins, each a little under the pages.
-    const LeatherStyle leather{12, Palette::leather, 1.0f};
+    const LeatherStyle leather{12, Palette::leather, 1.0f, 12.0f};
     const QRectF pages(spreadAt, QSizeF(Artwork::sizeOf(Picture::PageSpread)));
     const QRectF under = pages.adjusted(4, 4, -4, -4);
     paintLeather(image, shape, leather, QRectF(0, 0, size.width(), under.top()));
