@@ -212,7 +212,7 @@ void TestArtwork::rowsAreSharedOutOnceWhenThePoolIsBusy() {
     started.acquire(pool->maxThreadCount());
 
     std::vector<std::atomic<int>> visits(1000);
-    parallelRows(0, 1000, [&](int y) { visits[static_cast<size_t>(y)].fetch_add(1); });
+    parallelRows(0, 1000, 1000, [&](int y) { visits[static_cast<size_t>(y)].fetch_add(1); });
     release.release(pool->maxThreadCount());
     pool->waitForDone();
     for (const std::atomic<int>& v : visits)
@@ -220,7 +220,7 @@ void TestArtwork::rowsAreSharedOutOnceWhenThePoolIsBusy() {
 
     // With the pool free again, helpers join in and the rows are still done once each.
     std::vector<std::atomic<int>> again(1000);
-    parallelRows(0, 1000, [&](int y) { again[static_cast<size_t>(y)].fetch_add(1); });
+    parallelRows(0, 1000, 1000, [&](int y) { again[static_cast<size_t>(y)].fetch_add(1); });
     for (const std::atomic<int>& v : again)
         QCOMPARE(v.load(), 1);
 }

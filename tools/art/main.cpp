@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -143,6 +144,13 @@ int writePngs(const QString& dirName, qreal dpr) {
 // over them). "alone" is the best of three paints of the picture from an empty cache: its own cost, in wall
 // time and in processor time of all threads.
 int bench() {
+    // The font database is set up by the first use of any font; the program pays that for its page font
+    // anyway, so it is timed apart.
+    QElapsedTimer fonts;
+    fonts.start();
+    const qsizetype families = QFontDatabase::families().size();
+    std::printf("font database set-up (%lld families) %8.1f ms\n", static_cast<long long>(families),
+                static_cast<double>(fonts.nsecsElapsed()) / 1e6);
     for (qreal dpr : {1.0, 2.0}) {
         Artwork::clearCache();
         std::vector<double> startup;

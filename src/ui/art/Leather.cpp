@@ -48,7 +48,7 @@ std::shared_ptr<const GrainTile> grainTile(qreal dpr) {
     const Noise warpX(101), warpY(102), cells(103), fine(104);
     const float scale = static_cast<float>(tileSize) / static_cast<float>(tile->side);
     constexpr int cellsPerTile = 48; // pebbles of about 2.7 logical pixels
-    parallelRows(0, tile->side, [&](int ty) {
+    parallelRows(0, tile->side, tile->side * 4, [&](int ty) {
         const float v = (ty + 0.5f) * scale;
         for (int tx = 0; tx < tile->side; ++tx) {
             const float u = (tx + 0.5f) * scale;
@@ -95,7 +95,7 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
     const int w = device.width() + 2;
     const int h = device.height() + 2;
     std::vector<float> heights(static_cast<size_t>(w) * static_cast<size_t>(h), 0.0f);
-    parallelRows(0, h, [&](int j) {
+    parallelRows(0, h, w, [&](int j) {
         const int py = device.top() + j - 1;
         const float v = (py + 0.5f) / dpr;
         const float* tileRow = tile->heights.data() + ((py % side + side) % side) * side;
@@ -118,7 +118,7 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
     const float diagonal = static_cast<float>(shape.board.width() + shape.board.height());
     const float corner = static_cast<float>(shape.board.left() + shape.board.top());
 
-    parallelRows(1, h - 1, [&](int j) {
+    parallelRows(1, h - 1, w * 2, [&](int j) {
         const int py = device.top() + j - 1;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
         const float v = (py + 0.5f) / dpr;

@@ -10,6 +10,7 @@
 #include "ui/art/Raster.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 
@@ -96,6 +97,11 @@ void paintPageBlock(QPainter& p) {
     QPainterPath block = leafOutline(leaves, true);
     block.addPath(leafOutline(leaves, false));
     block.setFillRule(Qt::WindingFill);
+    // Only the ring outside the top pages shows; the spread covers the rest.
+    p.save();
+    const QRect outside(0, 0, 741, 537);
+    const QRect covered = QRectF(spreadAt, QSizeF(680, 486)).toRect().adjusted(2, 2, -2, -2);
+    p.setClipRegion(QRegion(outside).subtracted(QRegion(covered)));
     drawSoftShadow(p, block, QPointF(1.5, 2.5), 3.5, QColor(0, 0, 0, 190));
     for (int depth = leaves; depth >= 1; --depth) {
         const int shade = 14 + depth * 3;
@@ -107,6 +113,7 @@ void paintPageBlock(QPainter& p) {
             p.strokePath(leaf, QPen(QColor(110, 78, 40, 60 + depth * 8), 0.6));
         }
     }
+    p.restore();
 }
 
 void paintHeadbands(QPainter& p) {
@@ -199,14 +206,19 @@ QImage paintBook(qreal dpr) {
     valley.setColorAt(0.45, QColor(10, 2, 0, 120));
     valley.setColorAt(0.6, QColor(255, 200, 170, 25));
     valley.setColorAt(1.0, QColor(0, 0, 0, 0));
+    // Shade only the leather that is there (the outline dips at the spine).
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     p.fillRect(QRectF(spine - 12, bookBoard.top(), 24, bookBoard.height()), valley);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    // A gilt line on the turn-ins, rubbed thin.
-    GoldLayer gold(size, dpr);
-    gold.painter().setPen(QPen(Qt::black, 0.9));
-    gold.painter().setBrush(Qt::NoBrush);
-    gold.painter().drawRoundedRect(bookBoard.adjusted(5, 5, -5, -5), 5, 5);
-    gold.finish(p, 22, 0.3f, 60);
+    // A gilt line on the turn-ins, pressed in: drawn straight on the leather, as it is too thin to need
+    // the wear of a gold layer.
+    const QRectF turnIn = bookBoard.adjusted(5, 5, -5, -5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(18, 6, 2, 150), 0.9));
+    p.drawRoundedRect(turnIn.translated(-0.6, -0.6), 5, 5);
+    p.setPen(QPen(goldBrush(bookBoard, 60), 0.9));
+    p.drawRoundedRect(turnIn, 5, 5);
 
     paintPageBlock(p);
     paintHeadbands(p);

@@ -58,7 +58,7 @@ void paintParchment(QImage& image, const QRectF& area, QPointF origin, const Par
     const float bg = static_cast<float>(qGreen(style.base));
     const float bb = static_cast<float>(qBlue(style.base));
 
-    parallelRows(device.top(), device.bottom() + 1, [&](int py) {
+    parallelRows(device.top(), device.bottom() + 1, device.width(), [&](int py) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
         const float y = (py + 0.5f) / dpr - top;
         for (int px = device.left(); px <= device.right(); ++px) {

@@ -38,10 +38,14 @@ void runBands(RowJob& job) {
 
 } // namespace
 
-void parallelRows(int begin, int end, const std::function<void(int)>& body) {
+void parallelRows(int begin, int end, int rowCost, const std::function<void(int)>& body) {
+    // A helper is worth waking for about this many simple pixels of work.
+    constexpr qint64 workPerHelper = 60000;
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers = std::min(pool->maxThreadCount(), 8) - 1;
-    if (end - begin < 32 || helpers < 1) {
+    const qint64 work = static_cast<qint64>(std::max(0, end - begin)) * std::max(1, rowCost);
+    const int helpers =
+        static_cast<int>(std::min<qint64>(std::min(pool->maxThreadCount(), 8) - 1, work / workPerHelper));
+    if (helpers < 1) {
         for (int y = begin; y < end; ++y)
             body(y);
         return;
@@ -75,7 +79,7 @@ CoarseField::CoarseField(const QRectF& area, float step, const std::function<flo
     , columns(static_cast<int>(std::ceil((static_cast<float>(area.right()) - left) / step)) + 2)
     , rows(static_cast<int>(std::ceil((static_cast<float>(area.bottom()) - top) / step)) + 2)
     , samples(static_cast<size_t>(columns) * static_cast<size_t>(rows)) {
-    parallelRows(0, rows, [&](int j) {
+    parallelRows(0, rows, columns * 8, [&](int j) {
         for (int i = 0; i < columns; ++i)
             samples[static_cast<size_t>(j * columns + i)] = f(left + i * step, top + j * step);
     });

@@ -27,9 +27,10 @@ void applyGrain(QImage& image, quint32 seed, float scale, float strength);
 // Rubs a layer away where noise falls below the threshold (amount 0: nothing, 1: about half).
 void applyWear(QImage& image, quint32 seed, float scale, float amount);
 
-// Runs body(y) for every row y in [begin, end), spread over the processor's cores. Each row must depend
-// only on its own inputs, which keeps the picture the same however the rows are shared out.
-void parallelRows(int begin, int end, const std::function<void(int)>& body);
+// Runs body(y) for every row y in [begin, end), spread over the processor's cores when there is enough
+// work (rowCost: about what one row costs, in simple pixels) to pay for waking helpers. Each row must
+// depend only on its own inputs, which keeps the picture the same however the rows are shared out.
+void parallelRows(int begin, int end, int rowCost, const std::function<void(int)>& body);
 
 // A slowly varying function sampled on a coarse grid over an area and read back with bilinear blending:
 // the low-frequency noise of a picture costs a fraction of what it would per pixel. Reads outside the area
