@@ -40,13 +40,18 @@ enum class Picture {
     NotesSheet,           // 294 x 385, behind today's note
     MagnifierPage,        // 680 x 486, the magnifier's background
     HandCursor,           // 32 x 32, hot spot at the finger tip
-    AppIcon,              // 256 x 256, scaled for the smaller icon sizes
+    AppIcon,              // 256 x 256; iconImage() draws the smaller sizes
 };
+
+inline constexpr int pictureCount = static_cast<int>(Picture::AppIcon) + 1;
 
 namespace Artwork {
 
 // Logical size of a picture in pixels.
 QSize sizeOf(Picture picture);
+
+// A short file-name-like name of the picture ("cover", "next-page-button").
+const char* nameOf(Picture picture);
 
 // Paints the picture at the given device pixel ratio (the image has that ratio set).
 QImage paint(Picture picture, qreal devicePixelRatio = 1.0);
@@ -54,10 +59,16 @@ QImage paint(Picture picture, qreal devicePixelRatio = 1.0);
 // The picture at the screen's device pixel ratio, painted once and kept.
 QPixmap pixmap(Picture picture);
 
+// Forgets every painted picture, so the next call paints afresh (after a change of screen, and in tests).
+void clearCache();
+
 // The hand cursor of every clickable picture and label.
 QCursor handCursor();
 
 // The built-in application icon, used when Virand.ico cannot be read.
 QIcon builtInIcon();
+
+// The application icon drawn for one pixel size (small sizes are simplified so they stay readable).
+QImage iconImage(int pixelSize);
 
 } // namespace Artwork

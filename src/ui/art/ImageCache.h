@@ -1,0 +1,14 @@
+// Pictures that other pictures are cut from or laid over, painted once per device pixel ratio.
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+
+enum class CachedImage { Cover, Spread, SpreadWithArms, Paper };
+
+// The image for key at dpr, painted by paint the first time it is asked for.
+QImage cachedImage(CachedImage key, qreal dpr, const std::function<QImage()>& paint);
+
+// Forgets every kept image.
+void clearImageCache();
