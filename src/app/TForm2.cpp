@@ -12,6 +12,7 @@
 #include "app/TForm1.h"
 #include "help/HelpPage.h"
 #include "names/NameFinder.h"
+#include "notes/NoteEditor.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
@@ -88,6 +89,8 @@ void TForm2::buildPages()
     mainAlmanac = new MainAlmanacPage(*this);
     secondAlmanac = new SecondAlmanacPage(*P6_Kalen_2lap);
     nameFinder = new NameFinder(*P3_Nevnap_Feljegyzes);
+    noteEditor = new NoteEditor(*P3_Nevnap_Feljegyzes, *secondAlmanac->TodayNotesBox, DataFile::inWorkingDirectory(),
+                                context.errors);
     perpetualCalendar = new PerpetualCalendarHalf(*P7_Feladatok, context.errors);
     movableFeasts = new MovableFeastsPage(*P9_Mozgo_Unnepek, context.errors);
 }
@@ -144,6 +147,7 @@ void TForm2::FormCreate()
     nameFinder->selectFirstName();
     mainAlmanac->setAddressee(tableText(AlmanacAddressee)); // 7.
     SchedulerTimer->start();                                // 8.
+    noteEditor->reloadList();                               // 9.
 }
 
 void TForm2::giveHandCursor()
@@ -225,7 +229,14 @@ void TForm2::AlmanacTimerTick()
     });
 }
 
-void TForm2::SchedulerTimerTick() {}
+void TForm2::SchedulerTimerTick()
+{
+    const LocalDateTime now = context.clock.now(); // 1. one reading for the whole tick
+    guarded(context.errors, [&] {
+        noteEditor->ShowTodaysNote(now); // 2. today's note comes before anything else
+        // 3.-7. then at most one task due in this minute
+    });
+}
 
 void TForm2::closeEvent(QCloseEvent* event)
 {

@@ -20,6 +20,7 @@ class SecondAlmanacPage;
 class AboutPage;
 class HelpPage;
 class NameFinder;
+class NoteEditor;
 class QTimer;
 class TForm1;
 
@@ -70,6 +71,7 @@ public:
     MainAlmanacPage* mainAlmanac = nullptr; // the window's own surface
     SecondAlmanacPage* secondAlmanac = nullptr;
     NameFinder* nameFinder = nullptr;
+    NoteEditor* noteEditor = nullptr;
     HelpPage* helpPage = nullptr;
     PerpetualCalendarHalf* perpetualCalendar = nullptr;
     MovableFeastsPage* movableFeasts = nullptr;

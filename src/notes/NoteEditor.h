@@ -1,0 +1,51 @@
+// The note editor: the right half of the name-day and notes page, and today's note on the second almanac page.
+#pragma once
+
+#include "store/DataFile.h"
+
+#include <QObject>
+
+class ErrorReporter;
+class Page;
+class PickList;
+class PictureButton;
+class QLineEdit;
+class TextLabel;
+class TransparentTextBox;
+struct LocalDateTime;
+
+// A note is a month, a day and one line of text, kept in the data file under its note key. The editor holds
+// nothing of its own: what its list shows is read again from the file after every change.
+class NoteEditor : public QObject {
+    Q_OBJECT
+public:
+    // Builds the half-page's controls on `page`; today's note goes into `todayNotesBox`.
+    NoteEditor(Page& page, TransparentTextBox& todayNotesBox, DataFile dataFile, ErrorReporter& errors);
+
+    // Creation step, and after every save and delete: the stored notes into NotesBox, sorted, and their count.
+    void reloadList();
+    // The scheduler's tick: today's note, when it has a text, replaces what TodayNotesBox shows.
+    void ShowTodaysNote(const LocalDateTime& now);
+
+    PickList* NoteMonthBox;
+    PickList* NoteDayBox;
+    QLineEdit* NoteTextBox;
+    PictureButton* NoteSaveButton;
+    PickList* NotesBox;
+    PictureButton* NoteDeleteButton;
+    TextLabel* NoteCountLabel;
+
+private:
+    // The reactions, each to the user's own choice only.
+    void NoteSaveButtonClick();
+    void NotesBoxChange();
+    void NoteDeleteButtonClick();
+
+    void resetBoxes();
+    // The key of the date the two boxes show; empty when the day box shows no day.
+    QString shownKey() const;
+
+    TransparentTextBox& TodayNotesBox;
+    DataFile file;
+    ErrorReporter& errors;
+};
