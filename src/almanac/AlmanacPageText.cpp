@@ -2,7 +2,7 @@
 // terminal companion prints, from one DayModel or from the words that stand until the first tick.
 #include "almanac/AlmanacPageText.h"
 
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 
 static PagePart dropCap(const QString& letter, int x, int y)
 {

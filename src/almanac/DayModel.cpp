@@ -5,7 +5,7 @@
 #include "almanac/MonthNames.h"
 #include "almanac/NameDayCalendar.h"
 #include "almanac/SayingTable.h"
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 #include "almanac/ZodiacPeriod.h"
 
 // Days before the first of each month in a common year.

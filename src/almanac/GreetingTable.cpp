@@ -1,7 +1,7 @@
 // The greeting word of the main almanac page, chosen by the hour.
 #include "almanac/GreetingTable.h"
 
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 
 constexpr std::array<GreetingRow, 5> GreetingTable = {{
     {0, 4, u"éjszakát,"},

@@ -1,5 +1,6 @@
 // Plain Hungarian month and weekday names.
 #include "almanac/MonthNames.h"
+#include "common/TableText.h"
 
 const std::array<std::u16string_view, 12> PlainMonthNames = {
     u"Január", u"Február",   u"Március",    u"Április", u"Május",    u"Június",
@@ -10,17 +11,12 @@ const std::array<std::u16string_view, 7> WeekdayNames = {
     u"Hétfő", u"Kedd", u"Szerda", u"Csütörtök", u"Péntek", u"Szombat", u"Vasárnap",
 };
 
-static QString toQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString plainMonthName(int month)
 {
-    return toQString(PlainMonthNames.at(static_cast<std::size_t>(month - 1)));
+    return tableText(PlainMonthNames.at(static_cast<std::size_t>(month - 1)));
 }
 
 QString weekdayName(int mondayBasedIndex)
 {
-    return toQString(WeekdayNames.at(static_cast<std::size_t>(mondayBasedIndex)));
+    return tableText(WeekdayNames.at(static_cast<std::size_t>(mondayBasedIndex)));
 }

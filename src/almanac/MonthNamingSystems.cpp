@@ -1,7 +1,7 @@
 // The month names of the eight historical and folk naming systems that the main almanac page quotes.
 #include "almanac/MonthNamingSystems.h"
 
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 
 constexpr MonthNameTable SeasonalMonthNames = {
     u"Télhó",  u"Télutó",  u"Tavaszelő", u"Tavaszhó", u"Tavaszutó", u"Nyárelő",

@@ -1,6 +1,7 @@
 // The movable feasts page. The sentence over the feasts and the longer headings take more lines
 // than a narrower font would, so the groups follow each other at a steady pitch instead of fixed rows.
 #include "almanac/MovableFeastsPage.h"
+#include "common/TableText.h"
 
 #include "common/ErrorReporter.h"
 #include "common/LocalDateTime.h"
@@ -49,11 +50,6 @@ constexpr FeastGroup RightGroups[] = {
     {{{u"Úrnapja", {}}, {}}, 1},
     {{{u"Jézús Szent Szíve", {}}, {}}, 1},
 };
-
-QString text(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 void dropCapped(LabelChain* line, const QString& word, int gap)
 {
@@ -108,10 +104,10 @@ MovableFeastsPage::MovableFeastsPage(Page& page, ErrorReporter& errorReporter)
                 if (heading.first.empty())
                     continue;
                 LabelChain* line = page.chain();
-                line->at({x, row}, text(heading.first.substr(0, 1)), TextStyle::DropCap);
-                line->next(text(heading.first.substr(1)));
+                line->at({x, row}, tableText(heading.first.substr(0, 1)), TextStyle::DropCap);
+                line->next(tableText(heading.first.substr(1)));
                 if (!heading.second.empty())
-                    dropCapped(line, text(heading.second), 6);
+                    dropCapped(line, tableText(heading.second), 6);
                 row += LineHeight;
             }
             for (int i = 0; i < group.valueLines; ++i) {

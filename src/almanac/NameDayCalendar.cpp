@@ -1,7 +1,7 @@
 // The name-day calendar: the given names whose name day falls on each day of a common year.
 #include "almanac/NameDayCalendar.h"
 
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 
 // clang-format off
 constexpr std::array<std::u16string_view, NameDayCalendarSize> NameDayCalendar = {

@@ -1,7 +1,7 @@
 // The sayings and greetings of notable days, shown under "Üzenet:" on the second almanac page.
 #include "almanac/SayingTable.h"
 
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 
 // clang-format off
 constexpr std::array<Saying, 33> SayingTable = {{

@@ -5,7 +5,7 @@
 #include "almanac/MovableFeastsPage.h"
 #include "almanac/PerpetualCalendarHalf.h"
 #include "almanac/SecondAlmanacPage.h"
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 #include "app/AboutPage.h"
 #include "app/ContentsPage.h"
 #include "app/PrefacePage.h"

@@ -1,5 +1,6 @@
 // The help page.
 #include "help/HelpPage.h"
+#include "common/TableText.h"
 
 #include "help/HelpTopics.h"
 #include "ui/Page.h"
@@ -7,10 +8,6 @@
 #include "ui/TransparentTextBox.h"
 
 namespace {
-QString text(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 } // namespace
 
 HelpPage::HelpPage(Page& page)
@@ -25,7 +22,7 @@ HelpPage::HelpPage(Page& page)
     TopicBox->setObjectName(QStringLiteral("TopicBox"));
     QStringList topics;
     for (const HelpTopic& topic : HelpTopics)
-        topics << text(topic.Topic);
+        topics << tableText(topic.Topic);
     TopicBox->setItemsQuietly(topics, 0);
     TopicBox->attachDropDown({296, 108});
 
@@ -47,5 +44,5 @@ void HelpPage::TopicBoxChange()
 {
     TopicBox->setToolTip(TopicBox->currentText());
     if (const HelpTopic* topic = findHelpTopic(TopicBox->currentText()))
-        AnswerBox->setPlainText(text(topic->Answer));
+        AnswerBox->setPlainText(tableText(topic->Answer));
 }

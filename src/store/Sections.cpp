@@ -8,7 +8,8 @@ constexpr std::array<std::u16string_view, TaskKindCount> TaskSections = {
     u"Futtatás",
 };
 
-QString taskSectionName(TaskKind kind) {
+QString taskSectionName(TaskKind kind)
+{
     const std::u16string_view name = TaskSections[static_cast<std::size_t>(kind)];
     return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
 }

@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 #include "almanac/AlmanacPageText.h"
 #include "almanac/SecondAlmanacPage.h"
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"

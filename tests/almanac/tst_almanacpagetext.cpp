@@ -1,7 +1,7 @@
 // The almanac pages' lines as words and places: their shape, the words before the first tick, and
 // how a line reads.
 #include "almanac/AlmanacPageText.h"
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 
 #include <QTest>
 

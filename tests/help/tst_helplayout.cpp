@@ -14,21 +14,24 @@ constexpr int answerBoxWidth = 302;
 constexpr int answerBoxHeight = 289;
 constexpr int pageFontPixelSize = 21;
 
-static QString toQString(std::u16string_view text) {
+static QString toQString(std::u16string_view text)
+{
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 class TestHelpLayout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(VIRAND_PAGE_FONT_FILE));
         QVERIFY2(id >= 0, "cannot load the page font " VIRAND_PAGE_FONT_FILE);
         family = QFontDatabase::applicationFontFamilies(id).value(0);
         QVERIFY(!family.isEmpty());
     }
 
-    void answerLayout_data() {
+    void answerLayout_data()
+    {
         QTest::addColumn<int>("index");
         QTest::addColumn<QFont::HintingPreference>("hinting");
         // A desktop set to full hinting rounds the glyph advances, which moves line ends; the layout must hold
@@ -44,7 +47,8 @@ private slots:
         }
     }
 
-    void answerLayout() {
+    void answerLayout()
+    {
         QFETCH(int, index);
         QFETCH(QFont::HintingPreference, hinting);
         QFont font(family);

@@ -1,5 +1,6 @@
 // The help page: its start state, the user's picks, and the answers' hand layout in the real answer box.
 #include "AppFixture.h"
+#include "common/TableText.h"
 #include "help/HelpPage.h"
 #include "help/HelpTopics.h"
 #include "ui/PickList.h"
@@ -11,11 +12,6 @@
 #include <QTextLayout>
 
 namespace {
-
-QString text(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The lines of the box's text as the box wraps them.
 QStringList wrappedLines(QTextEdit* box)
@@ -53,7 +49,7 @@ private slots:
         QCOMPARE(help->TopicBox->count(), 19);
         QCOMPARE(help->TopicBox->currentText(), QStringLiteral("...hogy mire jó a 'Feljegyzés szerkesztö'?"));
         QCOMPARE(help->TopicBox->toolTip(), help->TopicBox->currentText());
-        QCOMPARE(help->AnswerBox->toPlainText(), text(HelpTopics[0].Answer));
+        QCOMPARE(help->AnswerBox->toPlainText(), tableText(HelpTopics[0].Answer));
         QVERIFY(help->AnswerBox->isReadOnly());
         QCOMPARE(help->TopicBox->maxVisibleItems(), 14);
         QVERIFY(!help->TopicBox->isEditable());
@@ -68,7 +64,8 @@ private slots:
         pick(help->TopicBox, 8);
         QCOMPARE(help->TopicBox->toolTip(), QStringLiteral("...hogyan lehet programot futtatni?"));
         QCOMPARE(help->AnswerBox->toPlainText().size(), 409);
-        QVERIFY(wrappedLines(help->AnswerBox).filter(QRegularExpression("^2, Kattintson a 'Tallózás' gombra")).size() == 1);
+        QVERIFY(wrappedLines(help->AnswerBox).filter(QRegularExpression("^2, Kattintson a 'Tallózás' gombra")).size() ==
+                1);
         pick(help->TopicBox, 18);
         QCOMPARE(help->AnswerBox->toPlainText().size(), 91);
         // A selection made by the program runs no reaction.

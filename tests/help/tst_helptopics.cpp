@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-static QString toQString(std::u16string_view text) {
+static QString toQString(std::u16string_view text)
+{
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -34,7 +35,8 @@ static const QSet<QString> knownNames = {
 class TestHelpTopics : public QObject {
     Q_OBJECT
 private slots:
-    void topics_data() {
+    void topics_data()
+    {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("opening");
@@ -69,7 +71,8 @@ private slots:
         // clang-format on
     }
 
-    void topics() {
+    void topics()
+    {
         QFETCH(int, number);
         QFETCH(QString, topic);
         QFETCH(QString, opening);
@@ -119,7 +122,8 @@ private slots:
             QVERIFY2(quoted.contains(name), qPrintable("'" + name + "' is not named"));
     }
 
-    void longestAndShortest() {
+    void longestAndShortest()
+    {
         const auto bySize = [](const HelpTopic& a, const HelpTopic& b) { return a.Answer.size() < b.Answer.size(); };
         const auto [shortest, longest] = std::minmax_element(HelpTopics.begin(), HelpTopics.end(), bySize);
         QCOMPARE(longest - HelpTopics.begin(), 8);
@@ -132,7 +136,8 @@ private slots:
             run.mid(run.indexOf(QLatin1String("2, "))).startsWith(QStringLiteral("2, Kattintson a 'Tallózás' gombra")));
     }
 
-    void findByText_data() {
+    void findByText_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("found"); // topic number, 0 for none
         // clang-format off
@@ -147,7 +152,8 @@ private slots:
         // clang-format on
     }
 
-    void findByText() {
+    void findByText()
+    {
         QFETCH(QString, text);
         QFETCH(int, found);
         const HelpTopic* topic = findHelpTopic(text);

@@ -4,7 +4,7 @@
 #include "almanac/AlmanacPageText.h"
 #include "almanac/MovableFeasts.h"
 #include "almanac/PerpetualCalendar.h"
-#include "almanac/TableText.h"
+#include "common/TableText.h"
 
 #include <QDate>
 #include <QRegularExpression>
