@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh build
+cmake -S . -B build >/dev/null
+# Only the program and its icon; the tests are built by the test command.
+cmake --build build -j"$(nproc)" --target Virand virand_icon
 mkdir -p run
 [[ -f run/Virand.ico ]] || cp build/Virand.ico run/Virand.ico
 cd run
