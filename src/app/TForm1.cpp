@@ -107,10 +107,7 @@ void TForm1::buildAlertPanel()
     AlertTitleLabel = new TextLabel(QStringLiteral("Funkció"), TextStyle::Body, AlertPanel);
     AlertTitleLabel->setObjectName(QStringLiteral("AlertTitleLabel"));
     AlertTitleLabel->place({20, 48});
-    auto* ornament = new PictureButton(Picture::AlertOrnament, QString(), AlertPanel);
-    ornament->unsetCursor();
-    ornament->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ornament->move(124, 88);
+    placeDecoration(Picture::AlertOrnament, AlertPanel, {124, 88});
     AlertTextBox = new TransparentTextBox(AlertPanel, QRect(16, 114, 273, 263), true);
     AlertTextBox->setObjectName(QStringLiteral("AlertTextBox"));
     AlertCloseButton = new PictureButton(Picture::CloseButton, QStringLiteral("Bezár"), AlertPanel);

@@ -136,7 +136,7 @@ void TForm2::buildNavigation()
 void TForm2::FormCreate()
 {
     // The order of these steps is binding: later steps read what earlier ones selected.
-    created = context.clock.now(); // 1. one clock reading for the whole step
+    const LocalDateTime created = context.clock.now(); // 1. one clock reading for the whole step
     giveHandCursor();              // 2.
     // 3. fill the year lists
     perpetualCalendar->fillYearBox();

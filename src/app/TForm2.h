@@ -90,5 +90,4 @@ private:
     ContentsPage* contents = nullptr;
     PrefacePage* preface = nullptr;
     AboutPage* about = nullptr;
-    LocalDateTime created;
 };

@@ -17,11 +17,7 @@ Page::Page(const QString& name, QWidget* parent, Picture backgroundPicture)
 
 QWidget* Page::picture(Picture shown, QPoint position)
 {
-    auto* holder = new PictureButton(shown, QString(), this);
-    holder->unsetCursor();
-    holder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    holder->move(position);
-    return holder;
+    return placeDecoration(shown, this, position);
 }
 
 TextLabel* Page::label(QPoint position, const QString& text, TextStyle style)

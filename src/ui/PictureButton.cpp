@@ -35,3 +35,12 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), QColor(0, 0, 0, 40));
     }
 }
+
+PictureButton* placeDecoration(Picture picture, QWidget* parent, QPoint position)
+{
+    auto* holder = new PictureButton(picture, QString(), parent);
+    holder->unsetCursor();
+    holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    holder->move(position);
+    return holder;
+}

@@ -19,3 +19,6 @@ protected:
 private:
     Picture shown;
 };
+
+// A picture laid on a page that is only looked at: no cursor, no clicks (they reach what lies under it).
+PictureButton* placeDecoration(Picture picture, QWidget* parent, QPoint position);

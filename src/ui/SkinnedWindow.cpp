@@ -17,8 +17,11 @@ SkinnedWindow::SkinnedWindow(Picture picture, QSize clientSize, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     // The outline is the picture's alpha; the mask keeps clicks and drawing inside it where the
     // window system honours shapes (X11). Elsewhere the transparent pixels still show the desktop.
-    const QImage alpha = Artwork::paint(skin).createAlphaMask();
-    QBitmap mask = QBitmap::fromImage(alpha.copy(QRect(QPoint(0, 0), clientSize)));
+    // The outline is read from the pixmap the window paints anyway, at its logical size.
+    QImage drawn = Artwork::pixmap(skin).toImage();
+    if (drawn.size() != Artwork::sizeOf(skin))
+        drawn = drawn.scaled(Artwork::sizeOf(skin));
+    const QBitmap mask = QBitmap::fromImage(drawn.createAlphaMask().copy(QRect(QPoint(0, 0), clientSize)));
     setMask(mask);
 }
 
