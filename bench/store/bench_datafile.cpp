@@ -21,7 +21,8 @@
 namespace {
 
 // A diary kept for years: notes, a few tasks of each kind, diary texts and album paths.
-QByteArray makeFile(int entries) {
+QByteArray makeFile(int entries)
+{
     QString text;
     const int notes = std::min(366, entries / 4);
     text += u'[' + NoteSection.toString() + QStringLiteral("]\r\n");
@@ -46,14 +47,16 @@ QByteArray makeFile(int entries) {
     return encoder(text);
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
 }
 
 // Median of `runs` timings of `op`, in microseconds; `prepare` runs untimed before each.
-double medianUs(int runs, const std::function<void()>& op, const std::function<void()>& prepare = {}) {
+double medianUs(int runs, const std::function<void()>& op, const std::function<void()>& prepare = {})
+{
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         if (prepare)
@@ -75,7 +78,8 @@ struct Row {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/bench-XXXXXX") : QString());
     const std::vector<int> sizes{100, 10'000, 100'000};

@@ -5,8 +5,8 @@
 #include "almanac/MonthNames.h"
 #include "almanac/NameDayCalendar.h"
 #include "almanac/SayingTable.h"
-#include "common/TableText.h"
 #include "almanac/ZodiacPeriod.h"
+#include "common/TableText.h"
 
 // Days before the first of each month in a common year.
 constexpr std::array<int, 12> MonthOffsets = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};

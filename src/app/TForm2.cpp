@@ -5,11 +5,11 @@
 #include "almanac/MovableFeastsPage.h"
 #include "almanac/PerpetualCalendarHalf.h"
 #include "almanac/SecondAlmanacPage.h"
-#include "common/TableText.h"
 #include "app/AboutPage.h"
 #include "app/ContentsPage.h"
 #include "app/PrefacePage.h"
 #include "app/TForm1.h"
+#include "common/TableText.h"
 #include "help/HelpPage.h"
 #include "names/NameFinder.h"
 #include "notes/NoteEditor.h"
@@ -137,7 +137,7 @@ void TForm2::FormCreate()
 {
     // The order of these steps is binding: later steps read what earlier ones selected.
     const LocalDateTime created = context.clock.now(); // 1. one clock reading for the whole step
-    giveHandCursor();              // 2.
+    giveHandCursor();                                  // 2.
     // 3. fill the year lists
     perpetualCalendar->fillYearBox();
     movableFeasts->fillYearBox();

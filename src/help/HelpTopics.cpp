@@ -160,7 +160,8 @@ constexpr std::array<HelpTopic, 19> HelpTopics = {{
 }};
 // clang-format on
 
-const HelpTopic* findHelpTopic(QStringView topic) {
+const HelpTopic* findHelpTopic(QStringView topic)
+{
     const auto it = std::find_if(HelpTopics.begin(), HelpTopics.end(), [topic](const HelpTopic& t) {
         return QStringView(t.Topic.data(), static_cast<qsizetype>(t.Topic.size())) == topic;
     });

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-const NameEntry* FindNameEntry(const QString& name) {
+const NameEntry* FindNameEntry(const QString& name)
+{
     // A linear scan is enough: the table is small and a lookup follows a user's selection.
     const auto& table = NameDatabase();
     const auto found = std::find_if(table.begin(), table.end(), [&name](const NameEntry& entry) {

@@ -634,6 +634,7 @@ constexpr std::array<NameEntry, NameCount> nameTable{{
 
 } // namespace
 
-const std::array<NameEntry, NameCount>& NameDatabase() {
+const std::array<NameEntry, NameCount>& NameDatabase()
+{
     return nameTable;
 }

@@ -14,6 +14,7 @@ struct NameEntry {
 };
 
 // Views a field as Qt text without copying; call .toString() to keep it.
-inline QStringView nameText(std::u16string_view field) {
+inline QStringView nameText(std::u16string_view field)
+{
     return QStringView(field.data(), static_cast<qsizetype>(field.size()));
 }

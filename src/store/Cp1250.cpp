@@ -9,7 +9,8 @@ namespace {
 using Pair = std::pair<char16_t, unsigned char>;
 
 // The table turned around: characters of the upper half, sorted, each with its byte.
-const std::array<Pair, 128>& byteOfCharacter() {
+const std::array<Pair, 128>& byteOfCharacter()
+{
     static const std::array<Pair, 128> pairs = [] {
         std::array<Pair, 128> result{};
         for (std::size_t i = 0; i < result.size(); ++i)
@@ -20,7 +21,8 @@ const std::array<Pair, 128>& byteOfCharacter() {
     return pairs;
 }
 
-std::optional<unsigned char> byteOf(char16_t c) {
+std::optional<unsigned char> byteOf(char16_t c)
+{
     if (c < 0x80)
         return static_cast<unsigned char>(c);
     const auto& pairs = byteOfCharacter();
@@ -32,7 +34,8 @@ std::optional<unsigned char> byteOf(char16_t c) {
 
 } // namespace
 
-QString decodeCp1250(QByteArrayView bytes) {
+QString decodeCp1250(QByteArrayView bytes)
+{
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char b : bytes) {
@@ -42,7 +45,8 @@ QString decodeCp1250(QByteArrayView bytes) {
     return text;
 }
 
-std::optional<QByteArray> encodeCp1250(QStringView text, char32_t* unstorable) {
+std::optional<QByteArray> encodeCp1250(QStringView text, char32_t* unstorable)
+{
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -60,7 +64,8 @@ std::optional<QByteArray> encodeCp1250(QStringView text, char32_t* unstorable) {
     return bytes;
 }
 
-const std::array<unsigned char, 256>& cp1250Fold() {
+const std::array<unsigned char, 256>& cp1250Fold()
+{
     static const std::array<unsigned char, 256> fold = [] {
         std::array<unsigned char, 256> result{};
         for (std::size_t b = 0; b < result.size(); ++b) {

@@ -37,7 +37,8 @@ ParsedFile parsed;
 // A missing file is empty; a file that cannot be read whole is empty and sets *unreadable. Called with
 // parsedMutex held; lookups in the text (which may build its indexes) are made while it is held, its bytes
 // never change.
-std::shared_ptr<const IniText> currentText(const QString& path, bool* unreadable = nullptr) {
+std::shared_ptr<const IniText> currentText(const QString& path, bool* unreadable = nullptr)
+{
     static const auto emptyText = std::make_shared<const IniText>();
     const FileStamp before = FileStamp::of(path);
     if (!before.mayExist())
@@ -59,12 +60,14 @@ std::shared_ptr<const IniText> currentText(const QString& path, bool* unreadable
     return text;
 }
 
-void forgetParsed() {
+void forgetParsed()
+{
     const QMutexLocker locker(&parsedMutex);
     parsed = {};
 }
 
-QStringView trimmedBlanks(QStringView s) {
+QStringView trimmedBlanks(QStringView s)
+{
     while (!s.isEmpty() && (s.front() == u' ' || s.front() == u'\t'))
         s = s.sliced(1);
     while (!s.isEmpty() && (s.back() == u' ' || s.back() == u'\t'))
@@ -73,17 +76,20 @@ QStringView trimmedBlanks(QStringView s) {
 }
 
 // A section name or key as the file's bytes, for looking it up; nothing when no line could hold it.
-std::optional<QByteArray> lookupBytes(QStringView s) {
+std::optional<QByteArray> lookupBytes(QStringView s)
+{
     return encodeCp1250(trimmedBlanks(s));
 }
 
-bool holdsLineBreak(QStringView s) {
+bool holdsLineBreak(QStringView s)
+{
     return s.contains(u'\n') || s.contains(u'\r');
 }
 
 // Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file).
 // An edit that changes nothing writes nothing. Returns false when refused.
-template <typename Edit> bool rewrite(const QString& path, const Edit& edit) {
+template <typename Edit> bool rewrite(const QString& path, const Edit& edit)
+{
     const auto lock = FileLock::acquire(path, lockWaitMs);
     if (!lock)
         return false;
@@ -121,13 +127,17 @@ template <typename Edit> bool rewrite(const QString& path, const Edit& edit) {
 } // namespace
 
 DataFile::DataFile(QString path)
-    : filePath(std::move(path)) {}
+    : filePath(std::move(path))
+{
+}
 
-DataFile DataFile::inWorkingDirectory() {
+DataFile DataFile::inWorkingDirectory()
+{
     return DataFile(workingDirectoryFile(QStringLiteral("Virand.dat")));
 }
 
-QString DataFile::ReadString(QStringView section, QStringView key) const {
+QString DataFile::ReadString(QStringView section, QStringView key) const
+{
     const auto sectionBytes = lookupBytes(section);
     const auto keyBytes = lookupBytes(key);
     if (!sectionBytes || !keyBytes)
@@ -139,7 +149,8 @@ QString DataFile::ReadString(QStringView section, QStringView key) const {
     return e < 0 ? QString() : decodeCp1250(text->value(e));
 }
 
-void DataFile::WriteString(QStringView section, QStringView key, QStringView value) {
+void DataFile::WriteString(QStringView section, QStringView key, QStringView value)
+{
     const QString refused = QStringLiteral("Unable to write to ") + filePath;
     const auto fail = [&](const QString& reason) { throw AppError(refused + QStringLiteral(": ") + reason); };
 
@@ -170,7 +181,8 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
         throw AppError(refused);
 }
 
-void DataFile::DeleteKey(QStringView section, QStringView key) {
+void DataFile::DeleteKey(QStringView section, QStringView key)
+{
     const auto sectionBytes = lookupBytes(section);
     const auto keyBytes = lookupBytes(key);
     if (!sectionBytes || !keyBytes)
@@ -178,7 +190,8 @@ void DataFile::DeleteKey(QStringView section, QStringView key) {
     rewrite(filePath, [&](const IniText& text) { return text.removingKey(*sectionBytes, *keyBytes); });
 }
 
-QStringList DataFile::ReadSection(QStringView section) const {
+QStringList DataFile::ReadSection(QStringView section) const
+{
     const auto sectionBytes = lookupBytes(section);
     if (!sectionBytes)
         return {};
@@ -192,7 +205,8 @@ QStringList DataFile::ReadSection(QStringView section) const {
     return keys;
 }
 
-void DataFile::ReadSectionValues(QStringView section, QStringList& target) const {
+void DataFile::ReadSectionValues(QStringView section, QStringList& target) const
+{
     target.clear();
     const auto sectionBytes = lookupBytes(section);
     if (!sectionBytes)
@@ -205,7 +219,8 @@ void DataFile::ReadSectionValues(QStringView section, QStringList& target) const
             target << decodeCp1250(text->key(e)) + u'=' + decodeCp1250(text->value(e));
 }
 
-bool DataFile::ValueExists(QStringView section, QStringView key) const {
+bool DataFile::ValueExists(QStringView section, QStringView key) const
+{
     const auto sectionBytes = lookupBytes(section);
     const auto keyBytes = lookupBytes(key);
     if (!sectionBytes || !keyBytes)

@@ -16,8 +16,11 @@ namespace {
 class FolderLock final : public FileLock {
 public:
     explicit FolderLock(int fd)
-        : handle(fd) {}
-    ~FolderLock() override {
+        : handle(fd)
+    {
+    }
+    ~FolderLock() override
+    {
         if (handle >= 0)
             ::close(handle); // releases the lock
     }
@@ -28,7 +31,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<FileLock> FileLock::acquire(const QString& filePath, int timeoutMs) {
+std::unique_ptr<FileLock> FileLock::acquire(const QString& filePath, int timeoutMs)
+{
     const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)

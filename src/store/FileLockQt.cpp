@@ -9,7 +9,9 @@ namespace {
 class LockFileLock final : public FileLock {
 public:
     explicit LockFileLock(const QString& filePath)
-        : file(filePath + QStringLiteral(".lock")) {}
+        : file(filePath + QStringLiteral(".lock"))
+    {
+    }
     bool tryLock(int timeoutMs) { return file.tryLock(timeoutMs); }
 
 private:
@@ -18,7 +20,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<FileLock> FileLock::acquire(const QString& filePath, int timeoutMs) {
+std::unique_ptr<FileLock> FileLock::acquire(const QString& filePath, int timeoutMs)
+{
     auto lock = std::make_unique<LockFileLock>(filePath);
     if (!lock->tryLock(timeoutMs))
         return nullptr;

@@ -20,7 +20,8 @@ public:
     // show).
     bool trustworthy() const { return known && exists && settled; }
 
-    bool sameAs(const FileStamp& other) const {
+    bool sameAs(const FileStamp& other) const
+    {
         return known && other.known && exists == other.exists && device == other.device && inode == other.inode &&
                size == other.size && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
     }

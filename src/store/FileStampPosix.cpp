@@ -14,14 +14,16 @@ namespace {
 // network file server may be a little off ours.
 constexpr std::int64_t settleNs = 3'000'000'000;
 
-std::int64_t nanoseconds(const timespec& t) {
+std::int64_t nanoseconds(const timespec& t)
+{
     return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 } // namespace
 
 struct FileStampReader {
-    static FileStamp read(const QString& path) {
+    static FileStamp read(const QString& path)
+    {
         FileStamp stamp;
         struct stat st {};
         const QByteArray native = QFile::encodeName(path);
@@ -44,6 +46,7 @@ struct FileStampReader {
     }
 };
 
-FileStamp FileStamp::of(const QString& path) {
+FileStamp FileStamp::of(const QString& path)
+{
     return FileStampReader::read(path);
 }

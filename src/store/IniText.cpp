@@ -12,11 +12,13 @@ constexpr int indexThreshold = 16;
 
 constexpr QByteArrayView lineBreak = "\r\n";
 
-bool isBlank(char c) {
+bool isBlank(char c)
+{
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-bool sameFolded(QByteArrayView a, QByteArrayView b) {
+bool sameFolded(QByteArrayView a, QByteArrayView b)
+{
     if (a.size() != b.size())
         return false;
     const auto& fold = cp1250Fold();
@@ -26,7 +28,8 @@ bool sameFolded(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
-std::uint64_t foldedHash(QByteArrayView s) {
+std::uint64_t foldedHash(QByteArrayView s)
+{
     const auto& fold = cp1250Fold();
     std::uint64_t h = 14695981039346656037ull; // FNV-1a
     for (const char c : s) {
@@ -36,14 +39,16 @@ std::uint64_t foldedHash(QByteArrayView s) {
     return h;
 }
 
-const char* find(const char* from, const char* to, char c) {
+const char* find(const char* from, const char* to, char c)
+{
     return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(to - from)));
 }
 
 } // namespace
 
 IniText::IniText(QByteArray bytes)
-    : data(std::move(bytes)) {
+    : data(std::move(bytes))
+{
     const char* const p = data.constData();
     const qsizetype n = data.size();
     qsizetype pos = 0;
@@ -81,18 +86,21 @@ IniText::IniText(QByteArray bytes)
     lookups.resize(sections.size());
 }
 
-QByteArrayView IniText::span(qsizetype begin, qsizetype end) const {
+QByteArrayView IniText::span(qsizetype begin, qsizetype end) const
+{
     return QByteArrayView(data.constData() + begin, end - begin);
 }
 
-int IniText::findSection(QByteArrayView name) const {
+int IniText::findSection(QByteArrayView name) const
+{
     for (std::size_t i = 0; i < sections.size(); ++i)
         if (sameFolded(span(sections[i].nameBegin, sections[i].nameEnd), name))
             return static_cast<int>(i);
     return -1;
 }
 
-const std::vector<std::uint32_t>& IniText::indexOf(int section) const {
+const std::vector<std::uint32_t>& IniText::indexOf(int section) const
+{
     auto& table = indexes[static_cast<std::size_t>(section)];
     if (!table.empty())
         return table;
@@ -112,7 +120,8 @@ const std::vector<std::uint32_t>& IniText::indexOf(int section) const {
     return table;
 }
 
-int IniText::findEntry(int section, QByteArrayView wanted) const {
+int IniText::findEntry(int section, QByteArrayView wanted) const
+{
     const Section& s = sections[static_cast<std::size_t>(section)];
     if (s.entryEnd - s.firstEntry <= indexThreshold ||
         (indexes[static_cast<std::size_t>(section)].empty() && ++lookups[static_cast<std::size_t>(section)] < 2)) {
@@ -131,7 +140,8 @@ int IniText::findEntry(int section, QByteArrayView wanted) const {
     return -1;
 }
 
-std::vector<int> IniText::listedEntries(int section) const {
+std::vector<int> IniText::listedEntries(int section) const
+{
     const Section& s = sections[static_cast<std::size_t>(section)];
     std::vector<int> listed;
     listed.reserve(static_cast<std::size_t>(s.entryEnd - s.firstEntry));
@@ -141,17 +151,20 @@ std::vector<int> IniText::listedEntries(int section) const {
     return listed;
 }
 
-QByteArrayView IniText::key(int entry) const {
+QByteArrayView IniText::key(int entry) const
+{
     const Entry& e = entries[static_cast<std::size_t>(entry)];
     return span(e.keyBegin, e.keyEnd);
 }
 
-QByteArrayView IniText::rawValue(int entry) const {
+QByteArrayView IniText::rawValue(int entry) const
+{
     const Entry& e = entries[static_cast<std::size_t>(entry)];
     return span(e.valueBegin, e.lineEnd);
 }
 
-QByteArrayView IniText::value(int entry) const {
+QByteArrayView IniText::value(int entry) const
+{
     QByteArrayView v = rawValue(entry);
     while (!v.isEmpty() && isBlank(v.front()))
         v = v.sliced(1);
@@ -163,7 +176,8 @@ QByteArrayView IniText::value(int entry) const {
 }
 
 std::optional<IniText::Splice> IniText::settingValue(QByteArrayView section, QByteArrayView wantedKey,
-                                                     QByteArrayView newValue) const {
+                                                     QByteArrayView newValue) const
+{
     const int s = findSection(section);
     const int e = s < 0 ? -1 : findEntry(s, wantedKey);
     if (e >= 0) {
@@ -189,7 +203,8 @@ std::optional<IniText::Splice> IniText::settingValue(QByteArrayView section, QBy
     return Splice{at, at, insert};
 }
 
-std::optional<IniText::Splice> IniText::removingKey(QByteArrayView section, QByteArrayView wantedKey) const {
+std::optional<IniText::Splice> IniText::removingKey(QByteArrayView section, QByteArrayView wantedKey) const
+{
     const int s = findSection(section);
     const int e = s < 0 ? -1 : findEntry(s, wantedKey);
     if (e < 0)

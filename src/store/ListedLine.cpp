@@ -4,7 +4,8 @@
 #include "common/AppError.h"
 #include "store/Keys.h"
 
-int listedMonth(QStringView line) {
+int listedMonth(QStringView line)
+{
     const QStringView letters = line.left(3);
     for (int month = 1; month <= 12; ++month)
         if (letters.compare(monthAbbreviation(month).left(3), Qt::CaseInsensitive) == 0)
@@ -12,7 +13,8 @@ int listedMonth(QStringView line) {
     return 0;
 }
 
-int listedNumber(QStringView line, int position) {
+int listedNumber(QStringView line, int position)
+{
     const QStringView field = position - 1 < line.size() ? line.mid(position - 1, 2) : QStringView();
     qsizetype i = 0;
     while (i < field.size() && field[i] == u' ')
@@ -34,7 +36,8 @@ int listedNumber(QStringView line, int position) {
 
 namespace {
 
-ListedLine splitAtEquals(QStringView line) {
+ListedLine splitAtEquals(QStringView line)
+{
     ListedLine parts;
     const qsizetype eq = line.indexOf(u'=');
     parts.key = (eq < 0 ? line : line.left(eq)).toString();
@@ -45,13 +48,15 @@ ListedLine splitAtEquals(QStringView line) {
 
 } // namespace
 
-ListedLine parseNoteLine(QStringView line) {
+ListedLine parseNoteLine(QStringView line)
+{
     ListedLine parts = splitAtEquals(line);
     parts.day = listedNumber(line, 6);
     return parts;
 }
 
-ListedLine parseTaskLine(QStringView line) {
+ListedLine parseTaskLine(QStringView line)
+{
     ListedLine parts = splitAtEquals(line);
     parts.day = listedNumber(line, 6);
     parts.hour = listedNumber(line, 12);

@@ -143,11 +143,13 @@ const QSet<QString> AbbreviatedNameDays = {u"Pál"_s, u"Tamás"_s, u"Ferenc"_s, 
 const QStringList OSpelledNames = {u"Benö"_s,  u"Dezsö"_s, u"Elöd"_s, u"Emöd"_s,   u"Emöke"_s,  u"Enikö"_s, u"Ernö"_s,
                                    u"Gergö"_s, u"Gyözö"_s, u"Jenö"_s, u"Kincsö"_s, u"Lörinc"_s, u"Rezsö"_s, u"Villö"_s};
 
-QString text(std::u16string_view field) {
+QString text(std::u16string_view field)
+{
     return nameText(field).toString();
 }
 
-int lengthOf(std::u16string_view field) {
+int lengthOf(std::u16string_view field)
+{
     return static_cast<int>(nameText(field).size());
 }
 
@@ -171,7 +173,8 @@ private slots:
     void lookupFindsOnlyExactText();
 };
 
-void TestNameDatabase::namesAreTheListInItsOrder() {
+void TestNameDatabase::namesAreTheListInItsOrder()
+{
     const auto& table = NameDatabase();
     QCOMPARE(std::size(ListedNames), table.size());
     QSet<QString> seen;
@@ -182,7 +185,8 @@ void TestNameDatabase::namesAreTheListInItsOrder() {
     QCOMPARE(seen.size(), qsizetype(table.size()));
 }
 
-void TestNameDatabase::fieldsKeepTheirLimits() {
+void TestNameDatabase::fieldsKeepTheirLimits()
+{
     for (const NameEntry& entry : NameDatabase()) {
         const QString name = text(entry.Name);
         QVERIFY2(lengthOf(entry.Name) <= 11, qPrintable(name));
@@ -196,7 +200,8 @@ void TestNameDatabase::fieldsKeepTheirLimits() {
     }
 }
 
-void TestNameDatabase::originsAreWordsJoinedByHyphens() {
+void TestNameDatabase::originsAreWordsJoinedByHyphens()
+{
     // One to five words joined by "-" with no blank, or a remark in apostrophes.
     static const QRegularExpression joined(u"^[^\\s'-]+(-[^\\s'-]+){0,4}$"_s);
     static const QRegularExpression remark(u"^'[^']+'$"_s);
@@ -210,7 +215,8 @@ void TestNameDatabase::originsAreWordsJoinedByHyphens() {
     QCOMPARE(joinedCount, 167);
 }
 
-void TestNameDatabase::originsFollowTheVocabularyAndCounts() {
+void TestNameDatabase::originsFollowTheVocabularyAndCounts()
+{
     QHash<QString, int> used;
     for (const NameEntry& entry : NameDatabase())
         ++used[text(entry.Origin)];
@@ -228,7 +234,8 @@ void TestNameDatabase::originsFollowTheVocabularyAndCounts() {
     }
 }
 
-void TestNameDatabase::exactlyTheListedNamesHaveNoMeaning() {
+void TestNameDatabase::exactlyTheListedNamesHaveNoMeaning()
+{
     QSet<QString> expected;
     for (std::u16string_view name : EmptyMeaningNames)
         expected.insert(text(name));
@@ -242,7 +249,8 @@ void TestNameDatabase::exactlyTheListedNamesHaveNoMeaning() {
     QCOMPARE(empty, expected);
 }
 
-void TestNameDatabase::nameDaysAreCalendarDatesInOrder() {
+void TestNameDatabase::nameDaysAreCalendarDatesInOrder()
+{
     // "Március 30., December 11.": full month name, blank, day without leading zero, full stop; in calendar order.
     static const QRegularExpression dateForm(u"^([^ ]+) ([1-9][0-9]?)\\.$"_s);
     for (const NameEntry& entry : NameDatabase()) {
@@ -265,7 +273,8 @@ void TestNameDatabase::nameDaysAreCalendarDatesInOrder() {
     }
 }
 
-void TestNameDatabase::nameDaysCountDatesPerEntry() {
+void TestNameDatabase::nameDaysCountDatesPerEntry()
+{
     QHash<int, int> entriesByDateCount;
     for (const NameEntry& entry : NameDatabase())
         ++entriesByDateCount[static_cast<int>(text(entry.NameDays).split(u", "_s).size())];
@@ -273,7 +282,8 @@ void TestNameDatabase::nameDaysCountDatesPerEntry() {
     QCOMPARE(entriesByDateCount, expected);
 }
 
-void TestNameDatabase::tellingEntries_data() {
+void TestNameDatabase::tellingEntries_data()
+{
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("origin");
@@ -301,7 +311,8 @@ void TestNameDatabase::tellingEntries_data() {
     // clang-format on
 }
 
-void TestNameDatabase::tellingEntries() {
+void TestNameDatabase::tellingEntries()
+{
     QFETCH(int, position);
     QFETCH(QString, name);
     QFETCH(QString, origin);
@@ -315,14 +326,16 @@ void TestNameDatabase::tellingEntries() {
     QCOMPARE(FindNameEntry(name), &entry);
 }
 
-void TestNameDatabase::findsEveryNameAsItsOwnEntry() {
+void TestNameDatabase::findsEveryNameAsItsOwnEntry()
+{
     for (const NameEntry& entry : NameDatabase())
         QCOMPARE(FindNameEntry(text(entry.Name)), &entry);
     for (const QString& name : OSpelledNames)
         QVERIFY2(FindNameEntry(name) != nullptr, qPrintable(name));
 }
 
-void TestNameDatabase::lookupFindsOnlyExactText_data() {
+void TestNameDatabase::lookupFindsOnlyExactText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::newRow("empty text") << QString();
     QTest::newRow("lower-case initial") << u"gyöngyvér"_s;
@@ -339,7 +352,8 @@ void TestNameDatabase::lookupFindsOnlyExactText_data() {
     }
 }
 
-void TestNameDatabase::lookupFindsOnlyExactText() {
+void TestNameDatabase::lookupFindsOnlyExactText()
+{
     QFETCH(QString, text);
     QCOMPARE(FindNameEntry(text), nullptr);
 }

@@ -41,7 +41,8 @@ const QList<Exception> Exceptions = {
 const QSet<QString> AbbreviatedEntries = {u"Pál"_s, u"Tamás"_s, u"Ferenc"_s, u"Mária"_s};
 
 // Days of a common year (2023) by the calendar's spelling of each name.
-QMap<QString, QList<QDate>> calendarDaysByName() {
+QMap<QString, QList<QDate>> calendarDaysByName()
+{
     QMap<QString, QList<QDate>> days;
     const QDate firstOfJanuary(2023, 1, 1);
     for (int ordinal = 1; ordinal <= 365; ++ordinal) {
@@ -51,11 +52,13 @@ QMap<QString, QList<QDate>> calendarDaysByName() {
     return days;
 }
 
-QString calendarSpelling(const QString& listedName) {
+QString calendarSpelling(const QString& listedName)
+{
     return OSpelledNames.contains(listedName) ? QString(listedName).replace(u'ö', u'ő') : listedName;
 }
 
-QString displayText(const QList<QDate>& days) {
+QString displayText(const QList<QDate>& days)
+{
     QStringList dates;
     for (const QDate& day : days)
         dates.append(u"%1 %2."_s.arg(MonthNames.at(day.month() - 1)).arg(day.day()));
@@ -63,7 +66,8 @@ QString displayText(const QList<QDate>& days) {
 }
 
 // Reads "Jan. 25.", "Aug.15." or "Május 11." back into a date; an invalid date when unreadable.
-QDate readDate(const QString& date) {
+QDate readDate(const QString& date)
+{
     static const QRegularExpression form(u"^([^ 0-9]+) ?([0-9]+)\\.$"_s);
     const QRegularExpressionMatch match = form.match(date);
     if (!match.hasMatch())
@@ -83,7 +87,8 @@ private slots:
     void nameDaysFollowTheCalendar();
 };
 
-void TestNameDaysVsCalendar::everyCalendarNameIsListedButOne() {
+void TestNameDaysVsCalendar::everyCalendarNameIsListedButOne()
+{
     QSet<QString> respelled;
     for (const QString& calendarName : calendarDaysByName().keys()) {
         if (calendarName == u"Katinka"_s) {
@@ -99,7 +104,8 @@ void TestNameDaysVsCalendar::everyCalendarNameIsListedButOne() {
     QCOMPARE(respelled, OSpelledNames);
 }
 
-void TestNameDaysVsCalendar::nameDaysFollowTheCalendar_data() {
+void TestNameDaysVsCalendar::nameDaysFollowTheCalendar_data()
+{
     QTest::addColumn<QString>("name");
     for (const NameEntry& entry : NameDatabase()) {
         const QString name = nameText(entry.Name).toString();
@@ -107,7 +113,8 @@ void TestNameDaysVsCalendar::nameDaysFollowTheCalendar_data() {
     }
 }
 
-void TestNameDaysVsCalendar::nameDaysFollowTheCalendar() {
+void TestNameDaysVsCalendar::nameDaysFollowTheCalendar()
+{
     static const QMap<QString, QList<QDate>> calendar = calendarDaysByName();
     QFETCH(QString, name);
     const NameEntry* entry = FindNameEntry(name);

@@ -9,11 +9,13 @@
 #include <cstdio>
 
 // The value of key number i, recognisable whole: a run of one letter closed by the number.
-static QString valueOf(int i, int length) {
+static QString valueOf(int i, int length)
+{
     return QString(length, QChar(u'a' + i % 26)) + u'#' + QString::number(i);
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 5) {

@@ -10,7 +10,8 @@
 class TestCodePage : public QObject {
     Q_OBJECT
 private slots:
-    void everyByteAgreesWithTheSystem() {
+    void everyByteAgreesWithTheSystem()
+    {
         QStringDecoder reference("windows-1250");
         if (!reference.isValid())
             QSKIP("the system has no windows-1250 converter to compare with");
@@ -25,7 +26,8 @@ private slots:
         QCOMPARE(encodeCp1250(ours).value_or(QByteArray()), all);
     }
 
-    void unstorableCharacters_data() {
+    void unstorableCharacters_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<uint>("unstorable");
         QTest::newRow("Cyrillic") << QStringLiteral("aЖb") << 0x0416u;
@@ -33,7 +35,8 @@ private slots:
         QTest::newRow("emoji, two UTF-16 units") << QStringLiteral("x😀") << 0x1F600u;
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << 0xD800u;
     }
-    void unstorableCharacters() {
+    void unstorableCharacters()
+    {
         QFETCH(QString, text);
         QFETCH(uint, unstorable);
         char32_t found = 0;
@@ -41,7 +44,8 @@ private slots:
         QCOMPARE(uint(found), unstorable);
     }
 
-    void foldingIgnoresCaseOfAccentedLetters_data() {
+    void foldingIgnoresCaseOfAccentedLetters_data()
+    {
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
         QTest::newRow("Hungarian") << QStringLiteral("ÁÉÍÓÖŐÚÜŰ") << QStringLiteral("áéíóöőúüű");
@@ -49,7 +53,8 @@ private slots:
             << QStringLiteral("ŠŚŤŽŹŁĄŞŻĽŔĂĹĆÇČĘËĚÎĎĐŃŇÔŘŮÝŢ") << QStringLiteral("šśťžźłąşżľŕăĺćçčęëěîďđńňôřůýţ");
         QTest::newRow("ASCII") << QStringLiteral("AZ") << QStringLiteral("az");
     }
-    void foldingIgnoresCaseOfAccentedLetters() {
+    void foldingIgnoresCaseOfAccentedLetters()
+    {
         QFETCH(QString, upper);
         QFETCH(QString, lower);
         const QByteArray u = encodeCp1250(upper).value();
@@ -61,7 +66,8 @@ private slots:
         }
     }
 
-    void foldingKeepsEverythingElse() {
+    void foldingKeepsEverythingElse()
+    {
         const auto& fold = cp1250Fold();
         for (const char c : QByteArray("0123456789.,;:=[] ()-\xD7\xF7\xDF\xB5"))
             QCOMPARE(fold[static_cast<unsigned char>(c)], static_cast<unsigned char>(c));

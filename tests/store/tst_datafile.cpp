@@ -19,7 +19,8 @@ namespace {
 
 // Fixtures are written as text and turned into code page 1250 by the system's converter, which is
 // independent of the program's own table.
-QByteArray win1250(const QString& text) {
+QByteArray win1250(const QString& text)
+{
     QStringEncoder encoder("windows-1250");
     QByteArray bytes = encoder(text);
     if (!encoder.isValid() || encoder.hasError())
@@ -27,14 +28,16 @@ QByteArray win1250(const QString& text) {
     return bytes;
 }
 
-QByteArray readBytes(const QString& path) {
+QByteArray readBytes(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
@@ -75,19 +78,22 @@ class TestDataFile : public QObject {
     QString path;
 
 private slots:
-    void init() {
+    void init()
+    {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         path = dir->filePath(QStringLiteral("Virand.dat"));
     }
-    void cleanup() {
+    void cleanup()
+    {
         // Undo what the refused-write cases did, so that the directory can be removed.
         QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         dir.reset();
     }
 
-    void read_data() {
+    void read_data()
+    {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
@@ -119,7 +125,8 @@ private slots:
         QTest::newRow("key of another section")   << "Üzenet"     << "Jan. 01." << ""                     << false;
         // clang-format on
     }
-    void read() {
+    void read()
+    {
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
@@ -133,7 +140,8 @@ private slots:
         }
     }
 
-    void missingFileReadsEmpty() {
+    void missingFileReadsEmpty()
+    {
         const DataFile file(path);
         QCOMPARE(file.ReadString(u"Feljegyzés", u"Jan. 01."), QString());
         QVERIFY(!file.ValueExists(u"Feljegyzés", u"Jan. 01."));
@@ -144,7 +152,8 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void list_data() {
+    void list_data()
+    {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("lines");
@@ -161,7 +170,8 @@ private slots:
                                                    << QStringList{"Dec. 31. - 23:59=last line without a break"};
         QTest::newRow("missing section") << "Emlékirat" << QStringList() << QStringList();
     }
-    void list() {
+    void list()
+    {
         QFETCH(QString, section);
         QFETCH(QStringList, keys);
         QFETCH(QStringList, lines);
@@ -173,7 +183,8 @@ private slots:
         QCOMPARE(target, lines);
     }
 
-    void write_data() {
+    void write_data()
+    {
         QTest::addColumn<QString>("before"); // a null text: no file
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
@@ -220,7 +231,8 @@ private slots:
                                                    << "x=1\r\n[A]\r\nx=2\r\n";
         // clang-format on
     }
-    void write() {
+    void write()
+    {
         QFETCH(QString, before);
         QFETCH(QString, section);
         QFETCH(QString, key);
@@ -234,7 +246,8 @@ private slots:
         QVERIFY(file.ValueExists(section, key));
     }
 
-    void sameValueWritesNothing() {
+    void sameValueWritesNothing()
+    {
         writeBytes(path, "[A]\r\nk= v \r\n");
         const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-10);
         {
@@ -246,7 +259,8 @@ private slots:
         QCOMPARE(QFileInfo(path).lastModified(), longAgo);
     }
 
-    void remove_data() {
+    void remove_data()
+    {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
@@ -264,7 +278,8 @@ private slots:
         QTest::newRow("comment untouched")  << "[A]\r\n;k=1\r\n" << "A" << ";k" << "[A]\r\n;k=1\r\n";
         // clang-format on
     }
-    void remove() {
+    void remove()
+    {
         QFETCH(QString, before);
         QFETCH(QString, section);
         QFETCH(QString, key);
@@ -274,12 +289,14 @@ private slots:
         QCOMPARE(readBytes(path), win1250(after));
     }
 
-    void deleteFromMissingFileCreatesNothing() {
+    void deleteFromMissingFileCreatesNothing()
+    {
         DataFile(path).DeleteKey(u"A", u"k");
         QVERIFY(!QFile::exists(path));
     }
 
-    void hungarianLettersRoundTrip() {
+    void hungarianLettersRoundTrip()
+    {
         const QString letters = QStringLiteral("ÁÉÍÓÖŐÚÜŰ áéíóöőúüű „Árvíztűrő tükörfúrógép” – §");
         DataFile file(path);
         file.WriteString(u"Emlékirat", u"2013. Ápr. 05.", letters);
@@ -290,7 +307,8 @@ private slots:
         QVERIFY(readBytes(path).endsWith("\x84\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p\x94 \x96 \xA7\r\n"));
     }
 
-    void everyByteReadsBack() {
+    void everyByteReadsBack()
+    {
         // All bytes a line can hold, the five bytes the code page leaves unassigned included.
         QByteArray bytes;
         for (int b = 0x21; b <= 0xFF; ++b)
@@ -309,7 +327,8 @@ private slots:
         QCOMPARE(readBytes(path), "[A]\r\nk=" + bytes + "\r\nj=" + bytes + "\r\n");
     }
 
-    void textTheFileCannotHold_data() {
+    void textTheFileCannotHold_data()
+    {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
@@ -326,7 +345,8 @@ private slots:
         QTest::newRow("key like a comment")<< "A" << " ;k" << "v"   << "';k' cannot be a key";
         // clang-format on
     }
-    void textTheFileCannotHold() {
+    void textTheFileCannotHold()
+    {
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
@@ -343,7 +363,8 @@ private slots:
         QCOMPARE(readBytes(path), before);
     }
 
-    void refusedWrite_data() {
+    void refusedWrite_data()
+    {
         QTest::addColumn<QString>("refusal");
         QTest::newRow("read-only file") << "read-only file";
         QTest::newRow("read-only folder") << "read-only folder";
@@ -351,7 +372,8 @@ private slots:
         QTest::newRow("missing folder") << "missing folder";
         QTest::newRow("name of a folder") << "name of a folder";
     }
-    void refusedWrite() {
+    void refusedWrite()
+    {
         QFETCH(QString, refusal);
         const QByteArray before = "[A]\r\nk=old\r\n";
         QString target = path;
@@ -391,7 +413,8 @@ private slots:
                  QFileInfo(path).exists() ? QStringList{"Virand.dat"} : QStringList());
     }
 
-    void permissionsKept() {
+    void permissionsKept()
+    {
         writeBytes(path, "[A]\r\nk=v\r\n");
         const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         QVERIFY(QFile::setPermissions(path, permissions));
@@ -401,7 +424,8 @@ private slots:
         QCOMPARE(QFile::permissions(path) & ~ofThisUser, permissions);
     }
 
-    void longValuesAndBigSections() {
+    void longValuesAndBigSections()
+    {
         // Far past what the old platform reader could hold: 2047 characters a value, 16384 bytes of keys.
         QString longText;
         for (int i = 0; longText.size() < 100'000; ++i)
@@ -436,7 +460,8 @@ private slots:
         QCOMPARE(file.ReadSection(u"Fotóalbum"), keys.mid(0, keys.size() - 1));
     }
 
-    void changesOnDiskAreSeenAtOnce() {
+    void changesOnDiskAreSeenAtOnce()
+    {
         DataFile file(path);
         writeBytes(path, "[A]\r\nk=one\r\n");
         QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("one"));
@@ -448,7 +473,8 @@ private slots:
         QCOMPARE(file.ReadString(u"A", u"k"), QString());
     }
 
-    void inPlaceChangeOfAnOldFileIsSeen() {
+    void inPlaceChangeOfAnOldFileIsSeen()
+    {
         // A file last changed long enough ago is read once and then only checked; a change that keeps its
         // size and puts its modification time back must still be seen.
         writeBytes(path, "[A]\r\nk=one\r\n");
@@ -471,7 +497,8 @@ private slots:
         QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("two"));
     }
 
-    void inWorkingDirectory() {
+    void inWorkingDirectory()
+    {
         ScopedWorkDir work;
         DataFile file = DataFile::inWorkingDirectory();
         QVERIFY(QFileInfo(file.path()).isAbsolute());

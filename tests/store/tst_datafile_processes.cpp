@@ -11,15 +11,18 @@
 
 namespace {
 
-QString valueOf(int i, int length) {
+QString valueOf(int i, int length)
+{
     return QString(length, QChar(u'a' + i % 26)) + u'#' + QString::number(i);
 }
 
-QString keyOf(const QString& prefix, int i) {
+QString keyOf(const QString& prefix, int i)
+{
     return prefix + QString::number(i).rightJustified(4, u'0');
 }
 
-void startWriter(QProcess& process, const QString& path, const QString& prefix, int count, int length) {
+void startWriter(QProcess& process, const QString& path, const QString& prefix, int count, int length)
+{
     process.start(QStringLiteral(DATAFILE_WRITER), {path, prefix, QString::number(count), QString::number(length)});
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
 }
@@ -29,7 +32,8 @@ void startWriter(QProcess& process, const QString& path, const QString& prefix, 
 class TestDataFileProcesses : public QObject {
     Q_OBJECT
 private slots:
-    void killedWriterLeavesAWholeFile() {
+    void killedWriterLeavesAWholeFile()
+    {
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
@@ -57,7 +61,8 @@ private slots:
         }
     }
 
-    void twoWritersLoseNothing() {
+    void twoWritersLoseNothing()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Virand.dat"));
         constexpr int count = 80;

@@ -12,7 +12,8 @@
 class TestKeys : public QObject {
     Q_OBJECT
 private slots:
-    void monthAbbreviations() {
+    void monthAbbreviations()
+    {
         const QStringList expected{"Jan.", "Feb.", "Már.", "Ápr.", "Máj.", "Jún.",
                                    "Júl.", "Aug.", "Sze.", "Okt.", "Nov.", "Dec."};
         QSet<QString> prefixes;
@@ -25,7 +26,8 @@ private slots:
         QCOMPARE(monthAbbreviation(13), QString());
     }
 
-    void keys_data() {
+    void keys_data()
+    {
         QTest::addColumn<QString>("built");
         QTest::addColumn<QString>("expected");
         // clang-format off
@@ -45,13 +47,15 @@ private slots:
         QTest::newRow("two digits 59")     << twoDigits(59)              << "59";
         // clang-format on
     }
-    void keys() {
+    void keys()
+    {
         QFETCH(QString, built);
         QFETCH(QString, expected);
         QCOMPARE(built, expected);
     }
 
-    void keyLengthsAreFixed() {
+    void keyLengthsAreFixed()
+    {
         for (int month = 1; month <= 12; ++month)
             for (int day = 1; day <= 31; ++day) {
                 QCOMPARE(noteKey(month, day).size(), 8);
@@ -61,7 +65,8 @@ private slots:
             }
     }
 
-    void taskSections() {
+    void taskSections()
+    {
         QCOMPARE(taskSectionName(TaskKind::Shutdown), QStringLiteral("Kikapcsolás"));
         QCOMPARE(taskSectionName(TaskKind::Restart), QStringLiteral("Újraindítás"));
         QCOMPARE(taskSectionName(TaskKind::Message), QStringLiteral("Üzenet"));
@@ -72,7 +77,8 @@ private slots:
         QCOMPARE(PhotoSection.toString(), QStringLiteral("Fotóalbum"));
     }
 
-    void listedLines_data() {
+    void listedLines_data()
+    {
         QTest::addColumn<bool>("task");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QList<int>>("fields"); // month, day, hour, minute
@@ -97,7 +103,8 @@ private slots:
         QTest::newRow("task, bad minute")     << true  << "Máj. 01. - 12:3x=x"      << F{}              << ""         << ""            << "'3x' is not a valid integer value";
         // clang-format on
     }
-    void listedLines() {
+    void listedLines()
+    {
         QFETCH(bool, task);
         QFETCH(QString, line);
         QFETCH(QList<int>, fields);
@@ -115,7 +122,8 @@ private slots:
         }
     }
 
-    void everyMonthIsRecognised() {
+    void everyMonthIsRecognised()
+    {
         for (int month = 1; month <= 12; ++month) {
             QCOMPARE(listedMonth(noteKey(month, 1) + QStringLiteral("=x")), month);
             QCOMPARE(parseTaskLine(taskKey(month, 28, 7, 45) + QStringLiteral("=x")).month, month);

@@ -15,7 +15,8 @@
 
 namespace {
 
-QRect opaqueBounds(const QImage& image) {
+QRect opaqueBounds(const QImage& image)
+{
     QRect bounds;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -26,7 +27,8 @@ QRect opaqueBounds(const QImage& image) {
 
 // Number of pixels whose "inside" (alpha at least half) equals inside and that a 4-connected flood from
 // start reaches.
-int floodCount(const QImage& image, QPoint start, bool inside) {
+int floodCount(const QImage& image, QPoint start, bool inside)
+{
     const int w = image.width();
     const int h = image.height();
     auto in = [&](int x, int y) { return (qAlpha(image.pixel(x, y)) >= 128) == inside; };
@@ -48,7 +50,8 @@ int floodCount(const QImage& image, QPoint start, bool inside) {
     return count;
 }
 
-int countWhere(const QImage& image, bool inside) {
+int countWhere(const QImage& image, bool inside)
+{
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -77,7 +80,8 @@ private slots:
     void rowsAreSharedOutOnceWhenThePoolIsBusy();
 };
 
-void TestArtwork::everyPicture_data() {
+void TestArtwork::everyPicture_data()
+{
     QTest::addColumn<int>("picture");
     QTest::addColumn<qreal>("dpr");
     for (int i = 0; i < pictureCount; ++i)
@@ -86,7 +90,8 @@ void TestArtwork::everyPicture_data() {
 }
 
 // Every picture has its size at the ratio, shows something, and is painted the same way twice.
-void TestArtwork::everyPicture() {
+void TestArtwork::everyPicture()
+{
     QFETCH(int, picture);
     QFETCH(qreal, dpr);
     const auto p = static_cast<Picture>(picture);
@@ -100,7 +105,8 @@ void TestArtwork::everyPicture() {
     QVERIFY2(first == second, "painting the picture again gives another image");
 }
 
-void TestArtwork::windowOutline_data() {
+void TestArtwork::windowOutline_data()
+{
     QTest::addColumn<int>("picture");
     QTest::addColumn<QRect>("outline");
     // Bounding boxes of the window regions the windows are clipped to (inclusive pixel ranges).
@@ -110,7 +116,8 @@ void TestArtwork::windowOutline_data() {
 
 // The window is the picture's opaque part: its box is the window region's box, and it is one piece
 // without holes (the transparent part is all connected to the picture's border).
-void TestArtwork::windowOutline() {
+void TestArtwork::windowOutline()
+{
     QFETCH(int, picture);
     QFETCH(QRect, outline);
     const QImage image = Artwork::paint(static_cast<Picture>(picture), 1.0);
@@ -126,7 +133,8 @@ void TestArtwork::windowOutline() {
     QCOMPARE(floodCount(image, QPoint(0, 0), false), countWhere(image, false));
 }
 
-void TestArtwork::spreadMeetsBook_data() {
+void TestArtwork::spreadMeetsBook_data()
+{
     QTest::addColumn<qreal>("dpr");
     QTest::newRow("ratio 1") << 1.0;
     QTest::newRow("ratio 2") << 2.0;
@@ -134,7 +142,8 @@ void TestArtwork::spreadMeetsBook_data() {
 
 // The page panels lie at (33, 24) of the book window over the book picture: their pages must be the book's
 // own pages, pixel for pixel, so that turning to a page shows no seam.
-void TestArtwork::spreadMeetsBook() {
+void TestArtwork::spreadMeetsBook()
+{
     QFETCH(qreal, dpr);
     const QImage book = Artwork::paint(Picture::Book, dpr);
     Artwork::clearCache();
@@ -143,14 +152,16 @@ void TestArtwork::spreadMeetsBook() {
     QVERIFY(book.copy(under).convertToFormat(QImage::Format_ARGB32) == spread.convertToFormat(QImage::Format_ARGB32));
 }
 
-void TestArtwork::pagesAreOpaque_data() {
+void TestArtwork::pagesAreOpaque_data()
+{
     QTest::addColumn<int>("picture");
     for (Picture p : {Picture::PageSpread, Picture::MagnifierPage, Picture::AlertPage})
         QTest::newRow(Artwork::nameOf(p)) << static_cast<int>(p);
 }
 
 // A page hides what lies under it, the main page's texts included.
-void TestArtwork::pagesAreOpaque() {
+void TestArtwork::pagesAreOpaque()
+{
     QFETCH(int, picture);
     const QImage image = Artwork::paint(static_cast<Picture>(picture), 1.0);
     QCOMPARE(countWhere(image, false), 0);
@@ -158,7 +169,8 @@ void TestArtwork::pagesAreOpaque() {
 }
 
 // The hot spot is the tip of the pointing finger: the topmost point of the hand.
-void TestArtwork::cursorPointsWithFingerTip() {
+void TestArtwork::cursorPointsWithFingerTip()
+{
     const QCursor cursor = Artwork::handCursor();
     const QImage hand = Artwork::paint(Picture::HandCursor, 1.0);
     int top = -1;
@@ -173,7 +185,8 @@ void TestArtwork::cursorPointsWithFingerTip() {
 }
 
 // The build writes Virand.ico with the art tool; the program reads it back through Qt's icon reader.
-void TestArtwork::iconFileHoldsEverySize() {
+void TestArtwork::iconFileHoldsEverySize()
+{
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Virand.ico"));
     const QList<int> sizes{16, 24, 32, 48, 64, 256};
@@ -200,7 +213,8 @@ void TestArtwork::iconFileHoldsEverySize() {
 
 // Painting shares pixel rows with the global thread pool. With every pool thread busy elsewhere the painting
 // must still finish on its own thread, and no row may be done twice or left out.
-void TestArtwork::rowsAreSharedOutOnceWhenThePoolIsBusy() {
+void TestArtwork::rowsAreSharedOutOnceWhenThePoolIsBusy()
+{
     QThreadPool* pool = QThreadPool::globalInstance();
     QSemaphore release;
     QSemaphore started;

@@ -7,19 +7,22 @@
 
 namespace {
 
-void put16(QByteArray& out, quint16 v) {
+void put16(QByteArray& out, quint16 v)
+{
     char b[2];
     qToLittleEndian(v, b);
     out.append(b, 2);
 }
 
-void put32(QByteArray& out, quint32 v) {
+void put32(QByteArray& out, quint32 v)
+{
     char b[4];
     qToLittleEndian(v, b);
     out.append(b, 4);
 }
 
-QByteArray bitmapEntry(const QImage& source) {
+QByteArray bitmapEntry(const QImage& source)
+{
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
@@ -55,7 +58,8 @@ QByteArray bitmapEntry(const QImage& source) {
     return out;
 }
 
-QByteArray pngEntry(const QImage& image) {
+QByteArray pngEntry(const QImage& image)
+{
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
@@ -65,7 +69,8 @@ QByteArray pngEntry(const QImage& image) {
 
 } // namespace
 
-QString writeIcoFile(const QString& fileName, const QList<QImage>& images) {
+QString writeIcoFile(const QString& fileName, const QList<QImage>& images)
+{
     QList<QByteArray> entries;
     for (const QImage& image : images) {
         if (image.isNull() || image.width() != image.height() || image.width() > 256)

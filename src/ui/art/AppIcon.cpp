@@ -12,7 +12,8 @@
 namespace {
 
 // Design rectangles on a 256 grid; at small sizes they are snapped to whole pixels so edges stay sharp.
-QRectF scaled(const QRectF& design, int size) {
+QRectF scaled(const QRectF& design, int size)
+{
     const qreal k = size / 256.0;
     const QRectF r(design.topLeft() * k, design.size() * k);
     if (size > 32)
@@ -23,7 +24,8 @@ QRectF scaled(const QRectF& design, int size) {
 
 } // namespace
 
-QImage paintAppIcon(int size, qreal dpr) {
+QImage paintAppIcon(int size, qreal dpr)
+{
     QImage image = makeCanvas(QSize(size, size), dpr);
     const qreal k = size / 256.0;
     const bool large = size >= 48;

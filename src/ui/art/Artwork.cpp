@@ -11,7 +11,8 @@
 
 namespace Artwork {
 
-QSize sizeOf(Picture picture) {
+QSize sizeOf(Picture picture)
+{
     switch (picture) {
     case Picture::Cover:
         return {380, 530};
@@ -70,7 +71,8 @@ QSize sizeOf(Picture picture) {
     return {};
 }
 
-const char* nameOf(Picture picture) {
+const char* nameOf(Picture picture)
+{
     switch (picture) {
     case Picture::Cover:
         return "cover";
@@ -142,7 +144,8 @@ const char* nameOf(Picture picture) {
     return "";
 }
 
-QImage paint(Picture picture, qreal devicePixelRatio) {
+QImage paint(Picture picture, qreal devicePixelRatio)
+{
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     switch (picture) {
     case Picture::Cover:
@@ -195,24 +198,28 @@ QImage paint(Picture picture, qreal devicePixelRatio) {
     return {};
 }
 
-QImage iconImage(int pixelSize) {
+QImage iconImage(int pixelSize)
+{
     return paintAppIcon(pixelSize, 1.0);
 }
 
 namespace {
 
-QHash<int, QPixmap>& cache() {
+QHash<int, QPixmap>& cache()
+{
     static QHash<int, QPixmap> pixmaps;
     return pixmaps;
 }
 
-void dropCache() {
+void dropCache()
+{
     cache().clear();
 }
 
 } // namespace
 
-QPixmap pixmap(Picture picture) {
+QPixmap pixmap(Picture picture)
+{
     QHash<int, QPixmap>& pixmaps = cache();
     if (pixmaps.isEmpty()) {
         // Pixmaps must go before the application does: the application empties the cache as it ends.
@@ -228,18 +235,21 @@ QPixmap pixmap(Picture picture) {
     return *it;
 }
 
-void clearCache() {
+void clearCache()
+{
     cache().clear();
     clearImageCache();
     clearLeatherGrain();
 }
 
-QCursor handCursor() {
+QCursor handCursor()
+{
     const QPoint hot = handCursorHotSpot();
     return QCursor(pixmap(Picture::HandCursor), hot.x(), hot.y());
 }
 
-QIcon builtInIcon() {
+QIcon builtInIcon()
+{
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(QPixmap::fromImage(iconImage(size)));

@@ -8,7 +8,8 @@
 
 namespace {
 
-QTransform cornerTransform(QPointF corner, Qt::Corner which) {
+QTransform cornerTransform(QPointF corner, Qt::Corner which)
+{
     QTransform t;
     t.translate(corner.x(), corner.y());
     switch (which) {
@@ -28,7 +29,8 @@ QTransform cornerTransform(QPointF corner, Qt::Corner which) {
 }
 
 // The piece for the top left corner: two arms along the edges ending in round lobes, a concave inner edge.
-QPainterPath localCornerPiece(qreal s, qreal r) {
+QPainterPath localCornerPiece(qreal s, qreal r)
+{
     const qreal d = s * 0.42;
     QPainterPath p;
     p.moveTo(0, r);
@@ -46,7 +48,8 @@ QPainterPath localCornerPiece(qreal s, qreal r) {
 
 } // namespace
 
-void paintBrassPlate(QPainter& painter, const QPainterPath& path, QPointF highlight, qreal reach) {
+void paintBrassPlate(QPainter& painter, const QPainterPath& path, QPointF highlight, qreal reach)
+{
     painter.save();
     QRadialGradient fill(highlight, reach, highlight - QPointF(reach * 0.15, reach * 0.15));
     fill.setColorAt(0.0, QColor(Palette::brassLight));
@@ -71,7 +74,8 @@ void paintBrassPlate(QPainter& painter, const QPainterPath& path, QPointF highli
     painter.restore();
 }
 
-void paintRivet(QPainter& painter, QPointF centre, qreal radius) {
+void paintRivet(QPainter& painter, QPointF centre, qreal radius)
+{
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 24, 6, 110));
@@ -89,11 +93,13 @@ void paintRivet(QPainter& painter, QPointF centre, qreal radius) {
     painter.restore();
 }
 
-QPainterPath cornerPiecePath(QPointF corner, Qt::Corner which, qreal size, qreal radius) {
+QPainterPath cornerPiecePath(QPointF corner, Qt::Corner which, qreal size, qreal radius)
+{
     return cornerTransform(corner, which).map(localCornerPiece(size, radius));
 }
 
-void paintCornerPiece(QPainter& painter, QPointF corner, Qt::Corner which, qreal size, qreal radius) {
+void paintCornerPiece(QPainter& painter, QPointF corner, Qt::Corner which, qreal size, qreal radius)
+{
     const QTransform t = cornerTransform(corner, which);
     const QPainterPath path = t.map(localCornerPiece(size, radius));
     const QPointF boss = t.map(QPointF(size * 0.27, size * 0.27));
@@ -130,7 +136,8 @@ void paintCornerPiece(QPainter& painter, QPointF corner, Qt::Corner which, qreal
 
 namespace {
 
-QPainterPath claspPlate(qreal e, qreal y) {
+QPainterPath claspPlate(qreal e, qreal y)
+{
     QPainterPath p;
     p.moveTo(e + 1, y - 12);
     p.lineTo(e - 32, y - 12);
@@ -142,7 +149,8 @@ QPainterPath claspPlate(qreal e, qreal y) {
     return p;
 }
 
-QPainterPath claspCatch(qreal e, qreal y) {
+QPainterPath claspCatch(qreal e, qreal y)
+{
     QPainterPath p;
     const qreal c = e - 64;
     p.moveTo(c - 13, y);
@@ -154,7 +162,8 @@ QPainterPath claspCatch(qreal e, qreal y) {
     return p;
 }
 
-QPainterPath claspHinge(qreal e, qreal y) {
+QPainterPath claspHinge(qreal e, qreal y)
+{
     QPainterPath p;
     p.addRoundedRect(QRectF(e - 2, y - 15, 9, 30), 3.5, 3.5);
     return p;
@@ -162,11 +171,13 @@ QPainterPath claspHinge(qreal e, qreal y) {
 
 } // namespace
 
-QPainterPath claspPath(qreal edgeX, qreal centreY) {
+QPainterPath claspPath(qreal edgeX, qreal centreY)
+{
     return claspPlate(edgeX, centreY).united(claspCatch(edgeX, centreY)).united(claspHinge(edgeX, centreY));
 }
 
-void paintClasp(QPainter& painter, qreal edgeX, qreal centreY) {
+void paintClasp(QPainter& painter, qreal edgeX, qreal centreY)
+{
     const qreal e = edgeX;
     const qreal y = centreY;
     const QPainterPath catchPlate = claspCatch(e, y);

@@ -19,13 +19,15 @@ const QRectF board(6, 5, 363, 519);
 constexpr qreal hingeX = 22;
 constexpr qreal claspY[2] = {142, 388};
 
-QPainterPath rectPath(const QRectF& r) {
+QPainterPath rectPath(const QRectF& r)
+{
     QPainterPath p;
     p.addRect(r);
     return p;
 }
 
-void toolBlind(QPainter& p) {
+void toolBlind(QPainter& p)
+{
     // The hinge: a deep groove where the board turns on the spine.
     QLinearGradient hinge(QPointF(hingeX - 6, 0), QPointF(hingeX + 5, 0));
     hinge.setColorAt(0.0, QColor(0, 0, 0, 0));
@@ -59,7 +61,8 @@ void toolBlind(QPainter& p) {
     drawBlindLine(p, rectPath(panel.adjusted(3, 3, -3, -3)), 0.8);
 }
 
-void toolGold(QPainter& g) {
+void toolGold(QPainter& g)
+{
     g.setPen(QPen(Qt::black, 1.3));
     g.setBrush(Qt::NoBrush);
     const QRectF frame(42, 26, 305, 477);
@@ -106,13 +109,15 @@ void toolGold(QPainter& g) {
 
 } // namespace
 
-QImage paintCover(qreal dpr) {
+QImage paintCover(qreal dpr)
+{
     return cachedCover(dpr);
 }
 
 namespace {
 
-QImage paintCoverOnce(qreal dpr) {
+QImage paintCoverOnce(qreal dpr)
+{
     QImage image = makeCanvas(Artwork::sizeOf(Picture::Cover), dpr);
     LeatherShape shape;
     shape.board = board;
@@ -179,6 +184,7 @@ QImage paintCoverOnce(qreal dpr) {
 
 } // namespace
 
-QImage cachedCover(qreal dpr) {
+QImage cachedCover(qreal dpr)
+{
     return cachedImage(CachedImage::Cover, dpr, [dpr] { return paintCoverOnce(dpr); });
 }

@@ -13,7 +13,8 @@
 namespace {
 
 // Text outline centred on centre, narrowed if needed so it is no wider than maxWidth.
-QPainterPath fittedText(const QString& text, qreal pixelSize, QPointF centre, qreal maxWidth, qreal tracking) {
+QPainterPath fittedText(const QString& text, qreal pixelSize, QPointF centre, qreal maxWidth, qreal tracking)
+{
     QPainterPath path = letterPath(text, pixelSize, tracking);
     const QRectF b = path.boundingRect();
     const qreal k = b.width() > maxWidth ? maxWidth / b.width() : 1.0;
@@ -24,14 +25,16 @@ QPainterPath fittedText(const QString& text, qreal pixelSize, QPointF centre, qr
     return t.map(path);
 }
 
-QPainterPath outlineOf(const QPainterPath& path, qreal width) {
+QPainterPath outlineOf(const QPainterPath& path, qreal width)
+{
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setJoinStyle(Qt::RoundJoin);
     return stroker.createStroke(path);
 }
 
-void starAt(QPainter& p, QPointF c, qreal r, QColor ink) {
+void starAt(QPainter& p, QPointF c, qreal r, QColor ink)
+{
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
         const qreal a = -M_PI / 2 + i * M_PI / 5;
@@ -44,7 +47,8 @@ void starAt(QPainter& p, QPointF c, qreal r, QColor ink) {
 }
 
 // An oval cartouche with a double rim.
-void oval(QPainter& p, const QRectF& cell) {
+void oval(QPainter& p, const QRectF& cell)
+{
     const QColor ink(Palette::navy);
     const QRectF r = cell.adjusted(3, 3, -3, -3);
     p.setBrush(QColor(255, 251, 240, 150));
@@ -59,7 +63,8 @@ void oval(QPainter& p, const QRectF& cell) {
 }
 
 // A ribbon banner with forked ends.
-void ribbon(QPainter& p, const QRectF& cell) {
+void ribbon(QPainter& p, const QRectF& cell)
+{
     const QColor ink(Palette::maroon);
     const qreal top = cell.top() + 12;
     const qreal bottom = cell.bottom() - 12;
@@ -89,7 +94,8 @@ void ribbon(QPainter& p, const QRectF& cell) {
 }
 
 // A plaque with cut corners and a small open book.
-void plaque(QPainter& p, const QRectF& cell) {
+void plaque(QPainter& p, const QRectF& cell)
+{
     const QColor ink(Palette::sepia);
     const QRectF r = cell.adjusted(3, 5, -3, -5);
     constexpr qreal cut = 7;
@@ -129,7 +135,8 @@ void plaque(QPainter& p, const QRectF& cell) {
 }
 
 // A round seal with an initial, and the name beside it.
-void seal(QPainter& p, const QRectF& cell) {
+void seal(QPainter& p, const QRectF& cell)
+{
     const QColor ink(52, 78, 40);
     const QPointF c(cell.left() + 25, cell.center().y());
     p.setBrush(QColor(236, 230, 200, 170));
@@ -155,7 +162,8 @@ void seal(QPainter& p, const QRectF& cell) {
 
 } // namespace
 
-QImage paintAboutInitial(qreal dpr) {
+QImage paintAboutInitial(qreal dpr)
+{
     const QSize size = Artwork::sizeOf(Picture::AboutInitial);
     QImage image = makeCanvas(size, dpr);
     // The same arms as on the page below, in the same place, only stronger.
@@ -183,7 +191,8 @@ QImage paintAboutInitial(qreal dpr) {
     return image;
 }
 
-QImage paintLogos(qreal dpr) {
+QImage paintLogos(qreal dpr)
+{
     const QSize size = Artwork::sizeOf(Picture::Logos);
     QImage image = makeCanvas(size, dpr);
     QPainter p(&image);

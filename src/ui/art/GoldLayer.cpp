@@ -4,7 +4,8 @@
 #include "ui/art/Palette.h"
 #include "ui/art/Raster.h"
 
-QBrush goldBrush(const QRectF& area, qreal period) {
+QBrush goldBrush(const QRectF& area, qreal period)
+{
     QLinearGradient g(area.topLeft(), area.topLeft() + QPointF(period * 0.7, period));
     g.setSpread(QGradient::ReflectSpread);
     g.setColorAt(0.0, QColor(Palette::goldDeep));
@@ -17,11 +18,13 @@ QBrush goldBrush(const QRectF& area, qreal period) {
 
 GoldLayer::GoldLayer(QSize logicalSize, qreal devicePixelRatio)
     : layer(makeCanvas(logicalSize, devicePixelRatio))
-    , p(&layer) {
+    , p(&layer)
+{
     p.setRenderHint(QPainter::Antialiasing);
 }
 
-void GoldLayer::finish(QPainter& target, quint32 seed, float wear, qreal period) {
+void GoldLayer::finish(QPainter& target, quint32 seed, float wear, qreal period)
+{
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
     p.resetTransform();
     const QRectF all(QPointF(0, 0), layer.deviceIndependentSize());

@@ -5,11 +5,13 @@
 
 #include <QPainter>
 
-QPoint handCursorHotSpot() {
+QPoint handCursorHotSpot()
+{
     return {11, 1};
 }
 
-QImage paintHandCursor(qreal dpr) {
+QImage paintHandCursor(qreal dpr)
+{
     QImage image = makeCanvas(Artwork::sizeOf(Picture::HandCursor), dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -10,7 +10,8 @@
 
 namespace {
 
-QPainterPath shieldPath(qreal left, qreal top, qreal right, qreal point) {
+QPainterPath shieldPath(qreal left, qreal top, qreal right, qreal point)
+{
     const qreal mid = (left + right) / 2;
     const qreal shoulder = top + (point - top) * 0.52;
     QPainterPath p;
@@ -23,7 +24,8 @@ QPainterPath shieldPath(qreal left, qreal top, qreal right, qreal point) {
     return p;
 }
 
-QPainterPath starPath(QPointF c, qreal r, int points) {
+QPainterPath starPath(QPointF c, qreal r, int points)
+{
     QPainterPath p;
     for (int i = 0; i < points * 2; ++i) {
         const qreal a = -M_PI / 2 + i * M_PI / points;
@@ -35,7 +37,8 @@ QPainterPath starPath(QPointF c, qreal r, int points) {
     return p;
 }
 
-QPainterPath crownPath() {
+QPainterPath crownPath()
+{
     // A crown of five points with pearls, on a band.
     QPainterPath p;
     p.moveTo(31, 22);
@@ -56,7 +59,8 @@ QPainterPath crownPath() {
     return p;
 }
 
-void laurel(QPainter& painter, bool mirrored) {
+void laurel(QPainter& painter, bool mirrored)
+{
     painter.save();
     if (mirrored) {
         painter.translate(100, 0);
@@ -87,7 +91,8 @@ void laurel(QPainter& painter, bool mirrored) {
 
 } // namespace
 
-void paintCoatOfArms(QPainter& painter, const QRectF& box, QColor ink) {
+void paintCoatOfArms(QPainter& painter, const QRectF& box, QColor ink)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal scale = std::min(box.width() / 100.0, box.height() / 125.0);
@@ -170,7 +175,8 @@ void paintCoatOfArms(QPainter& painter, const QRectF& box, QColor ink) {
     painter.restore();
 }
 
-void layCoatOfArms(QImage& image, const QRectF& box, QColor ink, qreal opacity) {
+void layCoatOfArms(QImage& image, const QRectF& box, QColor ink, qreal opacity)
+{
     QImage layer = makeCanvas(box.size().toSize() + QSize(2, 2), image.devicePixelRatio());
     {
         QPainter p(&layer);

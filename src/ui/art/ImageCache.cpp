@@ -8,14 +8,16 @@ namespace {
 
 QRecursiveMutex mutex;
 
-QHash<QPair<int, qreal>, QImage>& store() {
+QHash<QPair<int, qreal>, QImage>& store()
+{
     static QHash<QPair<int, qreal>, QImage> images;
     return images;
 }
 
 } // namespace
 
-QImage cachedImage(CachedImage key, qreal dpr, const std::function<QImage()>& paint) {
+QImage cachedImage(CachedImage key, qreal dpr, const std::function<QImage()>& paint)
+{
     QMutexLocker lock(&mutex);
     const QPair<int, qreal> k(static_cast<int>(key), dpr);
     auto it = store().constFind(k);
@@ -26,7 +28,8 @@ QImage cachedImage(CachedImage key, qreal dpr, const std::function<QImage()>& pa
     return image;
 }
 
-void clearImageCache() {
+void clearImageCache()
+{
     QMutexLocker lock(&mutex);
     store().clear();
 }

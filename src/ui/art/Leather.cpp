@@ -13,7 +13,8 @@
 #include <memory>
 #include <vector>
 
-float LeatherShape::distance(float x, float y) const {
+float LeatherShape::distance(float x, float y) const
+{
     if (spineX < 0.0f)
         return roundedBoxDistance(x, y, board, radius);
     // Near the spine the boards' top and bottom edges curve in a little, as on a book lying open.
@@ -37,7 +38,8 @@ struct GrainTile {
 QMutex tileMutex;
 QHash<qreal, std::shared_ptr<const GrainTile>> tiles;
 
-std::shared_ptr<const GrainTile> grainTile(qreal dpr) {
+std::shared_ptr<const GrainTile> grainTile(qreal dpr)
+{
     QMutexLocker lock(&tileMutex);
     auto it = tiles.constFind(dpr);
     if (it != tiles.constEnd())
@@ -66,12 +68,14 @@ std::shared_ptr<const GrainTile> grainTile(qreal dpr) {
 
 } // namespace
 
-void clearLeatherGrain() {
+void clearLeatherGrain()
+{
     QMutexLocker lock(&tileMutex);
     tiles.clear();
 }
 
-void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& style, const QRectF& only) {
+void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& style, const QRectF& only)
+{
     const float dpr = static_cast<float>(image.devicePixelRatio());
     const QRectF painted = only.isNull() ? shape.board : (only & shape.board);
     const QRect device = QRectF(painted.topLeft() * dpr, painted.size() * dpr).toAlignedRect() & image.rect();
@@ -155,7 +159,8 @@ void paintLeather(QImage& image, const LeatherShape& shape, const LeatherStyle& 
     });
 }
 
-void drawBlindLine(QPainter& painter, const QPainterPath& path, qreal width) {
+void drawBlindLine(QPainter& painter, const QPainterPath& path, qreal width)
+{
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(255, 215, 190, 40), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

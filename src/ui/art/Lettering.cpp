@@ -6,7 +6,8 @@
 
 namespace {
 
-QByteArray faceData() {
+QByteArray faceData()
+{
     static const QByteArray data = [] {
         QFile file(QStringLiteral(":/art/fonts/BookBold.otf"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -16,7 +17,8 @@ QByteArray faceData() {
 
 } // namespace
 
-QPainterPath letterPath(const QString& text, qreal pixelSize, qreal tracking) {
+QPainterPath letterPath(const QString& text, qreal pixelSize, qreal tracking)
+{
     QPainterPath path;
     const QRawFont font(faceData(), pixelSize, QFont::PreferNoHinting);
     if (!font.isValid())
@@ -31,7 +33,8 @@ QPainterPath letterPath(const QString& text, qreal pixelSize, qreal tracking) {
     return path;
 }
 
-QPainterPath centredLetterPath(const QString& text, qreal pixelSize, QPointF centre, qreal tracking) {
+QPainterPath centredLetterPath(const QString& text, qreal pixelSize, QPointF centre, qreal tracking)
+{
     const QPainterPath path = letterPath(text, pixelSize, tracking);
     return path.translated(centre - path.boundingRect().center());
 }

@@ -5,7 +5,8 @@
 
 namespace {
 
-inline quint32 hash(qint32 x, qint32 y, quint32 seed) {
+inline quint32 hash(qint32 x, qint32 y, quint32 seed)
+{
     quint32 h = seed ^ (static_cast<quint32>(x) * 0x27D4EB2Du) ^ (static_cast<quint32>(y) * 0x165667B1u);
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
@@ -15,39 +16,46 @@ inline quint32 hash(qint32 x, qint32 y, quint32 seed) {
     return h;
 }
 
-inline float lattice(qint32 x, qint32 y, quint32 seed) {
+inline float lattice(qint32 x, qint32 y, quint32 seed)
+{
     return static_cast<float>(hash(x, y, seed) & 0xFFFFFFu) * (2.0f / 16777215.0f) - 1.0f;
 }
 
 // floor() without the library call the baseline x86-64 target makes for std::floor.
-inline qint32 floorToInt(float v) {
+inline qint32 floorToInt(float v)
+{
     const auto i = static_cast<qint32>(v);
     return v < static_cast<float>(i) ? i - 1 : i;
 }
 
 // A lattice index wrapped into [0, period); period 0 leaves it as it is.
-inline qint32 wrap(qint32 i, int period) {
+inline qint32 wrap(qint32 i, int period)
+{
     if (period <= 0)
         return i;
     const qint32 m = i % period;
     return m < 0 ? m + period : m;
 }
 
-inline float fade(float t) {
+inline float fade(float t)
+{
     return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
 }
 
 } // namespace
 
-float Noise::value(float x, float y) const {
+float Noise::value(float x, float y) const
+{
     return valueAt(x, y, 0);
 }
 
-float Noise::periodicValue(float x, float y, int period) const {
+float Noise::periodicValue(float x, float y, int period) const
+{
     return valueAt(x, y, period);
 }
 
-float Noise::valueAt(float x, float y, int period) const {
+float Noise::valueAt(float x, float y, int period) const
+{
     const qint32 ix = floorToInt(x);
     const qint32 iy = floorToInt(y);
     const auto fx = static_cast<float>(ix);
@@ -67,7 +75,8 @@ float Noise::valueAt(float x, float y, int period) const {
     return top + (bottom - top) * ty;
 }
 
-float Noise::fractal(float x, float y, int octaves) const {
+float Noise::fractal(float x, float y, int octaves) const
+{
     float sum = 0.0f;
     float amplitude = 1.0f;
     float total = 0.0f;
@@ -86,15 +95,18 @@ float Noise::fractal(float x, float y, int octaves) const {
     return sum / total;
 }
 
-float Noise::cellular(float x, float y) const {
+float Noise::cellular(float x, float y) const
+{
     return cellularAt(x, y, 0);
 }
 
-float Noise::periodicCellular(float x, float y, int period) const {
+float Noise::periodicCellular(float x, float y, int period) const
+{
     return cellularAt(x, y, period);
 }
 
-float Noise::cellularAt(float x, float y, int period) const {
+float Noise::cellularAt(float x, float y, int period) const
+{
     const qint32 ix = floorToInt(x);
     const qint32 iy = floorToInt(y);
     const auto fx = static_cast<float>(ix);

@@ -6,7 +6,9 @@
 class Noise {
 public:
     explicit Noise(quint32 seedValue)
-        : seed(seedValue) {}
+        : seed(seedValue)
+    {
+    }
 
     // Smooth value noise on a unit lattice, in [-1, 1].
     float value(float x, float y) const;

@@ -4,7 +4,8 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
-QPainterPath hederaPath(QPointF tip, qreal length, qreal angle) {
+QPainterPath hederaPath(QPointF tip, qreal length, qreal angle)
+{
     // Designed pointing down, tip at (0, 1), notch at (0, 0.2), stem curling up to the right.
     QPainterPath leaf;
     leaf.moveTo(0, 1);
@@ -36,7 +37,8 @@ QPainterPath hederaPath(QPointF tip, qreal length, qreal angle) {
     return t.map(shape);
 }
 
-QPainterPath lozengePath(QPointF centre, qreal halfWidth, qreal halfHeight) {
+QPainterPath lozengePath(QPointF centre, qreal halfWidth, qreal halfHeight)
+{
     QPainterPath p;
     p.moveTo(centre + QPointF(-halfWidth, 0));
     p.lineTo(centre + QPointF(0, -halfHeight));
@@ -46,7 +48,8 @@ QPainterPath lozengePath(QPointF centre, qreal halfWidth, qreal halfHeight) {
     return p;
 }
 
-QPainterPath taperedRulePath(QPointF a, QPointF b, qreal thickness) {
+QPainterPath taperedRulePath(QPointF a, QPointF b, qreal thickness)
+{
     const QPointF m = (a + b) / 2;
     const qreal h = thickness / 2;
     QPainterPath p;

@@ -21,7 +21,8 @@ const QRectF bookBoard(10, 8, 729, 521);
 
 QImage cachedSpread(qreal dpr, bool withArms);
 
-QImage paintSpread(qreal dpr) {
+QImage paintSpread(qreal dpr)
+{
     QImage image = makeCanvas(Artwork::sizeOf(Picture::PageSpread), dpr);
     const QRectF all(QPointF(0, 0), QSizeF(Artwork::sizeOf(Picture::PageSpread)));
     ParchmentStyle style;
@@ -41,7 +42,8 @@ QImage paintSpread(qreal dpr) {
 }
 
 // The pages as printed: the arms laid faintly in the middle of each.
-QImage paintSpreadWithArms(qreal dpr) {
+QImage paintSpreadWithArms(qreal dpr)
+{
     QImage image = cachedSpread(dpr, false);
     const QSizeF arms(150, 188);
     for (qreal cx : {170.0, 510.0})
@@ -51,25 +53,29 @@ QImage paintSpreadWithArms(qreal dpr) {
 }
 
 // The spread is the most expensive picture and several others are cut from it: keep it per ratio.
-QImage cachedSpread(qreal dpr, bool withArms) {
+QImage cachedSpread(qreal dpr, bool withArms)
+{
     return cachedImage(withArms ? CachedImage::SpreadWithArms : CachedImage::Spread, dpr,
                        [dpr, withArms] { return withArms ? paintSpreadWithArms(dpr) : paintSpread(dpr); });
 }
 
 // A piece of the page spread, for pictures laid on a page that must meet it without a seam.
-QImage spreadPiece(qreal dpr, const QRectF& rect) {
+QImage spreadPiece(qreal dpr, const QRectF& rect)
+{
     QImage image = makeCanvas(rect.size().toSize(), dpr);
     QPainter p(&image);
     p.drawImage(-rect.topLeft(), cachedSpread(dpr, true));
     return image;
 }
 
-float ramp(float distanceFromSpine) {
+float ramp(float distanceFromSpine)
+{
     return smoothstep(0.0f, 90.0f, distanceFromSpine);
 }
 
 // One leaf of the page block seen from above, pushed out by its place in the stack (0 = top page).
-QPainterPath leafOutline(int depth, bool left) {
+QPainterPath leafOutline(int depth, bool left)
+{
     const float out = 1.45f * depth;
     const float down = 1.2f * depth;
     const float up = 0.45f * depth;
@@ -92,7 +98,8 @@ QPainterPath leafOutline(int depth, bool left) {
     return p;
 }
 
-void paintPageBlock(QPainter& p) {
+void paintPageBlock(QPainter& p)
+{
     constexpr int leaves = 8;
     QPainterPath block = leafOutline(leaves, true);
     block.addPath(leafOutline(leaves, false));
@@ -116,7 +123,8 @@ void paintPageBlock(QPainter& p) {
     p.restore();
 }
 
-void paintHeadbands(QPainter& p) {
+void paintHeadbands(QPainter& p)
+{
     const qreal x = spreadAt.x() + foldX;
     for (qreal y : {spreadAt.y() - 4.0, spreadAt.y() + 486 + 4.0}) {
         const QRectF band(x - 6, y - 3, 12, 6);
@@ -138,7 +146,8 @@ void paintHeadbands(QPainter& p) {
 }
 
 // Clean paper for the sheets laid on pages, painted once and cut (turned about for variety) for each sheet.
-QImage sheetPaper(qreal dpr, const QSizeF& size, int turn) {
+QImage sheetPaper(qreal dpr, const QSizeF& size, int turn)
+{
     const QImage paper = cachedImage(CachedImage::Paper, dpr, [dpr] {
         const QSize all(302, 385);
         QImage image = makeCanvas(all, dpr);
@@ -156,7 +165,8 @@ QImage sheetPaper(qreal dpr, const QSizeF& size, int turn) {
 }
 
 // A sheet's edges, browned a little by handling.
-void ageEdges(QPainter& p, const QRectF& sheet, qreal width, QColor colour) {
+void ageEdges(QPainter& p, const QRectF& sheet, qreal width, QColor colour)
+{
     const QColor clear(colour.red(), colour.green(), colour.blue(), 0);
     auto strip = [&](QPointF from, QPointF to, const QRectF& area) {
         QLinearGradient g(from, to);
@@ -174,11 +184,13 @@ void ageEdges(QPainter& p, const QRectF& sheet, qreal width, QColor colour) {
 
 } // namespace
 
-QImage paintPageSpread(qreal dpr) {
+QImage paintPageSpread(qreal dpr)
+{
     return cachedSpread(dpr, true);
 }
 
-QImage paintBook(qreal dpr) {
+QImage paintBook(qreal dpr)
+{
     const QSize size = Artwork::sizeOf(Picture::Book);
     QImage image = makeCanvas(size, dpr);
     LeatherShape shape;
@@ -226,7 +238,8 @@ QImage paintBook(qreal dpr) {
     return image;
 }
 
-QImage paintAlertPage(qreal dpr) {
+QImage paintAlertPage(qreal dpr)
+{
     // A leaf lying open on the cover: the panel's corner of the cover, then the leaf with the edges of the
     // leaves under it on the right, its shadow falling on the leather.
     const QSize size = Artwork::sizeOf(Picture::AlertPage);
@@ -270,7 +283,8 @@ QImage paintAlertPage(qreal dpr) {
     return image;
 }
 
-QImage paintMagnifierPage(qreal dpr) {
+QImage paintMagnifierPage(qreal dpr)
+{
     QImage image = cachedSpread(dpr, false);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -291,7 +305,8 @@ QImage paintMagnifierPage(qreal dpr) {
     return image;
 }
 
-QImage paintSheet(Picture picture, qreal dpr) {
+QImage paintSheet(Picture picture, qreal dpr)
+{
     const QSize size = Artwork::sizeOf(picture);
     QPointF at;
     quint32 seed = 0;
@@ -328,7 +343,8 @@ QImage paintSheet(Picture picture, qreal dpr) {
     return image;
 }
 
-QImage paintAlbumPage(qreal dpr) {
+QImage paintAlbumPage(qreal dpr)
+{
     const QSize size = Artwork::sizeOf(Picture::AlbumPage);
     QImage image = spreadPiece(dpr, QRectF(QPointF(359, 73), QSizeF(size)));
     const QRectF card(0.5, 0.5, size.width() - 2.5, size.height() - 2.5);

@@ -11,7 +11,8 @@
 
 namespace {
 
-float foldShadow(float dx) {
+float foldShadow(float dx)
+{
     // The left leaf falls away into the fold and takes a long shadow; the right leaf rises out of it
     // towards the light, so its shadow is short and its slope a little brighter.
     if (dx < 0.0f)
@@ -22,7 +23,8 @@ float foldShadow(float dx) {
 
 } // namespace
 
-void paintParchment(QImage& image, const QRectF& area, QPointF origin, const ParchmentStyle& style) {
+void paintParchment(QImage& image, const QRectF& area, QPointF origin, const ParchmentStyle& style)
+{
     const float dpr = static_cast<float>(image.devicePixelRatio());
     const QRect device = QRectF(area.topLeft() * dpr, area.size() * dpr).toAlignedRect() & image.rect();
     const float left = static_cast<float>(area.left());
@@ -98,7 +100,8 @@ void paintParchment(QImage& image, const QRectF& area, QPointF origin, const Par
     });
 }
 
-void paintPaperFlaws(QPainter& painter, const QRectF& area, quint32 seed, float density) {
+void paintPaperFlaws(QPainter& painter, const QRectF& area, quint32 seed, float density)
+{
     Rng rng(seed);
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);

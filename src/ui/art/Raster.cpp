@@ -30,7 +30,8 @@ struct RowJob {
 
 constexpr int band = 8;
 
-void runBands(RowJob& job) {
+void runBands(RowJob& job)
+{
     for (int y0 = job.next.fetch_add(band); y0 < job.end; y0 = job.next.fetch_add(band))
         for (int y = y0; y < std::min(job.end, y0 + band); ++y)
             (*job.body)(y);
@@ -38,7 +39,8 @@ void runBands(RowJob& job) {
 
 } // namespace
 
-void parallelRows(int begin, int end, int rowCost, const std::function<void(int)>& body) {
+void parallelRows(int begin, int end, int rowCost, const std::function<void(int)>& body)
+{
     // A helper is worth waking for about this many simple pixels of work.
     constexpr qint64 workPerHelper = 60000;
     QThreadPool* pool = QThreadPool::globalInstance();
@@ -78,14 +80,16 @@ CoarseField::CoarseField(const QRectF& area, float step, const std::function<flo
     , inv(1.0f / step)
     , columns(static_cast<int>(std::ceil((static_cast<float>(area.right()) - left) / step)) + 2)
     , rows(static_cast<int>(std::ceil((static_cast<float>(area.bottom()) - top) / step)) + 2)
-    , samples(static_cast<size_t>(columns) * static_cast<size_t>(rows)) {
+    , samples(static_cast<size_t>(columns) * static_cast<size_t>(rows))
+{
     parallelRows(0, rows, columns * 8, [&](int j) {
         for (int i = 0; i < columns; ++i)
             samples[static_cast<size_t>(j * columns + i)] = f(left + i * step, top + j * step);
     });
 }
 
-float CoarseField::at(float x, float y) const {
+float CoarseField::at(float x, float y) const
+{
     const float gx = std::clamp((x - left) * inv, 0.0f, static_cast<float>(columns) - 1.001f);
     const float gy = std::clamp((y - top) * inv, 0.0f, static_cast<float>(rows) - 1.001f);
     const int i = static_cast<int>(gx);
@@ -98,7 +102,8 @@ float CoarseField::at(float x, float y) const {
     return a + (b - a) * ty;
 }
 
-QImage makeCanvas(QSize logicalSize, qreal devicePixelRatio) {
+QImage makeCanvas(QSize logicalSize, qreal devicePixelRatio)
+{
     const QSize device(qRound(logicalSize.width() * devicePixelRatio), qRound(logicalSize.height() * devicePixelRatio));
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -109,8 +114,8 @@ QImage makeCanvas(QSize logicalSize, qreal devicePixelRatio) {
 namespace {
 
 // One box pass along a line of n values, stride apart, window 2r+1, edges clamped.
-template <typename Pixel, int Channels>
-void boxLine(Pixel* line, int n, int stride, int r, std::vector<Pixel>& scratch) {
+template <typename Pixel, int Channels> void boxLine(Pixel* line, int n, int stride, int r, std::vector<Pixel>& scratch)
+{
     scratch.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         scratch[static_cast<size_t>(i)] = line[i * stride];
@@ -133,7 +138,8 @@ void boxLine(Pixel* line, int n, int stride, int r, std::vector<Pixel>& scratch)
     }
 }
 
-template <typename Pixel, int Channels> void blurPlanes(QImage& image, qreal radius) {
+template <typename Pixel, int Channels> void blurPlanes(QImage& image, qreal radius)
+{
     // Three box passes of width w approximate a Gaussian with sigma^2 = (w^2 - 1) / 4.
     const int r = std::max(1, qRound(radius * 0.58));
     const int w = image.width();
@@ -151,7 +157,8 @@ template <typename Pixel, int Channels> void blurPlanes(QImage& image, qreal rad
 
 } // namespace
 
-void blurImage(QImage& image, qreal radius) {
+void blurImage(QImage& image, qreal radius)
+{
     if (radius < 0.5)
         return;
     if (image.format() == QImage::Format_Alpha8)
@@ -160,7 +167,8 @@ void blurImage(QImage& image, qreal radius) {
         blurPlanes<quint32, 4>(image, radius);
 }
 
-void drawSoftShadow(QPainter& painter, const QPainterPath& path, QPointF offset, qreal blurRadius, QColor color) {
+void drawSoftShadow(QPainter& painter, const QPainterPath& path, QPointF offset, qreal blurRadius, QColor color)
+{
     // A shadow has no detail finer than its blur, so it is made as a coverage mask at a resolution that
     // gives the blur about three pixels, and stretched back when drawn.
     const qreal dpr = painter.device()->devicePixelRatioF();
@@ -196,7 +204,8 @@ void drawSoftShadow(QPainter& painter, const QPainterPath& path, QPointF offset,
     painter.restore();
 }
 
-void applyGrain(QImage& image, quint32 seed, float scale, float strength) {
+void applyGrain(QImage& image, quint32 seed, float scale, float strength)
+{
     const Noise noise(seed);
     const float inv = static_cast<float>(1.0 / image.devicePixelRatio()) / scale;
     for (int y = 0; y < image.height(); ++y) {
@@ -213,7 +222,8 @@ void applyGrain(QImage& image, quint32 seed, float scale, float strength) {
     }
 }
 
-void applyWear(QImage& image, quint32 seed, float scale, float amount) {
+void applyWear(QImage& image, quint32 seed, float scale, float amount)
+{
     const Noise noise(seed);
     const float inv = static_cast<float>(1.0 / image.devicePixelRatio()) / scale;
     for (int y = 0; y < image.height(); ++y) {

@@ -46,21 +46,25 @@ private:
     std::vector<float> samples;
 };
 
-inline float clamp01(float v) {
+inline float clamp01(float v)
+{
     return std::clamp(v, 0.0f, 1.0f);
 }
 
-inline float smoothstep(float edge0, float edge1, float x) {
+inline float smoothstep(float edge0, float edge1, float x)
+{
     const float t = clamp01((x - edge0) / (edge1 - edge0));
     return t * t * (3.0f - 2.0f * t);
 }
 
-inline float mix(float a, float b, float t) {
+inline float mix(float a, float b, float t)
+{
     return a + (b - a) * t;
 }
 
 // Signed distance to a rounded rectangle (negative inside).
-inline float roundedBoxDistance(float x, float y, const QRectF& box, float radius) {
+inline float roundedBoxDistance(float x, float y, const QRectF& box, float radius)
+{
     const float cx = static_cast<float>(box.center().x());
     const float cy = static_cast<float>(box.center().y());
     const float qx = std::abs(x - cx) - (static_cast<float>(box.width()) * 0.5f - radius);
@@ -71,7 +75,8 @@ inline float roundedBoxDistance(float x, float y, const QRectF& box, float radiu
 }
 
 // Premultiplied pixel from straight colour channels (0-255 floats) and alpha (0-1).
-inline QRgb premultipliedPixel(float r, float g, float b, float alpha) {
+inline QRgb premultipliedPixel(float r, float g, float b, float alpha)
+{
     const float a = clamp01(alpha);
     const auto channel = [a](float v) { return static_cast<int>(std::clamp(v, 0.0f, 255.0f) * a + 0.5f); };
     return qRgba(channel(r), channel(g), channel(b), static_cast<int>(a * 255.0f + 0.5f));

@@ -6,9 +6,12 @@
 class Rng {
 public:
     explicit Rng(quint64 seedValue)
-        : state(seedValue) {}
+        : state(seedValue)
+    {
+    }
 
-    quint64 next() {
+    quint64 next()
+    {
         quint64 z = (state += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;

@@ -12,7 +12,8 @@
 
 namespace {
 
-QPainterPath stroked(const QPainterPath& path, qreal width, Qt::PenCapStyle cap = Qt::RoundCap) {
+QPainterPath stroked(const QPainterPath& path, qreal width, Qt::PenCapStyle cap = Qt::RoundCap)
+{
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(cap);
@@ -20,7 +21,8 @@ QPainterPath stroked(const QPainterPath& path, qreal width, Qt::PenCapStyle cap 
     return stroker.createStroke(path);
 }
 
-QPainterPath arrowHead(QPointF tip, QPointF direction, qreal length, qreal halfWidth) {
+QPainterPath arrowHead(QPointF tip, QPointF direction, qreal length, qreal halfWidth)
+{
     const qreal len = std::hypot(direction.x(), direction.y());
     const QPointF d = direction / len;
     const QPointF n(-d.y(), d.x());
@@ -33,7 +35,8 @@ QPainterPath arrowHead(QPointF tip, QPointF direction, qreal length, qreal halfW
     return p;
 }
 
-QPainterPath lines(qreal left, qreal right, std::initializer_list<qreal> ys, qreal width) {
+QPainterPath lines(qreal left, qreal right, std::initializer_list<qreal> ys, qreal width)
+{
     QPainterPath p;
     for (qreal y : ys) {
         QPainterPath l;
@@ -44,7 +47,8 @@ QPainterPath lines(qreal left, qreal right, std::initializer_list<qreal> ys, qre
     return p;
 }
 
-QPainterPath cross(QPointF c, qreal half, qreal width) {
+QPainterPath cross(QPointF c, qreal half, qreal width)
+{
     QPainterPath p;
     p.moveTo(c + QPointF(-half, -half));
     p.lineTo(c + QPointF(half, half));
@@ -53,7 +57,8 @@ QPainterPath cross(QPointF c, qreal half, qreal width) {
     return stroked(p, width);
 }
 
-QPainterPath seal(QPointF c, qreal r) {
+QPainterPath seal(QPointF c, qreal r)
+{
     // A wax seal: a scalloped disc with a ring pressed into it.
     QPainterPath p;
     constexpr int lobes = 10;
@@ -70,7 +75,8 @@ QPainterPath seal(QPointF c, qreal r) {
 }
 
 // The sign of each button, drawn in a 20 x 20 (or 21 x 31) box.
-QPainterPath sign(Picture picture, const QRectF& r) {
+QPainterPath sign(Picture picture, const QRectF& r)
+{
     const QPointF c = r.center();
     QPainterPath p;
     switch (picture) {
@@ -163,7 +169,8 @@ QPainterPath sign(Picture picture, const QRectF& r) {
     }
 }
 
-QImage paintFramed(Picture picture, qreal dpr) {
+QImage paintFramed(Picture picture, qreal dpr)
+{
     const QSize size = Artwork::sizeOf(picture);
     const bool inactive = picture == Picture::BrowseInactiveButton;
     QImage image = makeCanvas(size, dpr);
@@ -208,7 +215,8 @@ QImage paintFramed(Picture picture, qreal dpr) {
     return image;
 }
 
-QImage paintInk(Picture picture, qreal dpr) {
+QImage paintInk(Picture picture, qreal dpr)
+{
     const QSize size = Artwork::sizeOf(picture);
     QImage image = makeCanvas(size, dpr);
     QPainter p(&image);
@@ -268,10 +276,12 @@ QImage paintInk(Picture picture, qreal dpr) {
 
 } // namespace
 
-QImage paintButton(Picture picture, qreal dpr) {
+QImage paintButton(Picture picture, qreal dpr)
+{
     return paintFramed(picture, dpr);
 }
 
-QImage paintOrnament(Picture picture, qreal dpr) {
+QImage paintOrnament(Picture picture, qreal dpr)
+{
     return paintInk(picture, dpr);
 }
