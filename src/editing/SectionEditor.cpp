@@ -1,0 +1,34 @@
+// Editors' lists read from the data file.
+#include "editing/SectionEditor.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+SectionEditor::SectionEditor(DataFile file, std::optional<QLocale> userLocale)
+    : data(std::move(file))
+    , locale(std::move(userLocale))
+{
+}
+
+QStringList SectionEditor::listedLines(QStringView section) const
+{
+    QStringList lines;
+    data.ReadSectionValues(section, lines);
+    QCollator collator{locale.value_or(QLocale())};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(lines.begin(), lines.end(), collator);
+    return lines;
+}
+
+QStringList SectionEditor::save(QStringView section, QStringView key, QStringView value)
+{
+    data.WriteString(section, key, value);
+    return listedLines(section);
+}
+
+QStringList SectionEditor::remove(QStringView section, QStringView key)
+{
+    data.DeleteKey(section, key);
+    return listedLines(section);
+}
