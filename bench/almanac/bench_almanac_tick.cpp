@@ -70,8 +70,8 @@ int main(int argc, char** argv)
     TForm1 cover(context, [] {});
     TForm2 book(context, cover);
     cover.setBook(&book);
-    book.AlmanacTimer->stop();
-    book.SchedulerTimer->stop();
+    book.findChild<QTimer*>(QStringLiteral("AlmanacTimer"))->stop();
+    book.findChild<QTimer*>(QStringLiteral("SchedulerTimer"))->stop();
 
     measure("almanac tick, same minute", 5000, [&](int) { book.AlmanacTimerTick(); });
     measure("almanac tick, a new minute each time", 5000, [&](int i) {

@@ -2,6 +2,7 @@
 #include "almanac/MainAlmanacPage.h"
 
 #include "almanac/PageLineLabels.h"
+#include "common/TableText.h"
 
 #include <QWidget>
 
@@ -12,13 +13,15 @@ MainAlmanacPage::MainAlmanacPage(QWidget& bookSurface)
 {
 }
 
-void MainAlmanacPage::setAddressee(const QString& addressee)
+void MainAlmanacPage::create(CreationStep step, const LocalDateTime&)
 {
-    shown.addressee = addressee;
+    if (step != CreationStep::Greeting)
+        return;
+    shown.addressee = tableText(AlmanacAddressee);
     lines->show(mainPageLines(shown));
 }
 
-void MainAlmanacPage::render(const DayModel& model)
+void MainAlmanacPage::almanacTick(const DayModel& model)
 {
     shown = mainPageValues(model, shown.addressee);
     lines->show(mainPageLines(shown));

@@ -2,24 +2,24 @@
 #pragma once
 
 #include "almanac/AlmanacPageText.h"
+#include "ui/BookPart.h"
 
 #include <QObject>
 
 class PageLineLabels;
 class QWidget;
 
-class MainAlmanacPage : public QObject {
+class MainAlmanacPage : public QObject, public BookPart {
     Q_OBJECT
 public:
     // Lays the sentences on the book window's surface, their values showing the placeholder words
     // and no addressee yet.
     explicit MainAlmanacPage(QWidget& bookSurface);
 
-    // The greeting's addressee, put in once when the book window is made; the ticks keep it.
-    void setAddressee(const QString& addressee);
-
+    // Creation step: the greeting's addressee, put in once; the ticks keep it.
+    void create(CreationStep step, const LocalDateTime& now) override;
     // Shows the values of the moment.
-    void render(const DayModel& model);
+    void almanacTick(const DayModel& model) override;
 
 private:
     MainPageValues shown;

@@ -1,13 +1,15 @@
 // The movable feasts page. The sentence over the feasts and the longer headings take more lines
 // than a narrower font would, so the groups follow each other at a steady pitch instead of fixed rows.
 #include "almanac/MovableFeastsPage.h"
-#include "common/TableText.h"
 
 #include "common/ErrorReporter.h"
 #include "common/LocalDateTime.h"
+#include "common/TableText.h"
+#include "ui/ItemLists.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
 #include "ui/Style.h"
+#include "ui/TextRow.h"
 
 #include <QFontMetrics>
 
@@ -22,7 +24,7 @@ constexpr int TitleY = 32, FirstLine = 80;
 constexpr int LineHeight = 24;
 // Between the sentence and the first group, and between groups.
 constexpr int GroupGap = 8;
-constexpr int BoxRise = 4, BoxHeight = 31, YearBoxWidth = 84;
+constexpr int YearBoxWidth = 84;
 constexpr int VisibleItems = 12;
 
 // A heading line names one or two feasts, each with its drop cap.
@@ -82,15 +84,12 @@ MovableFeastsPage::MovableFeastsPage(Page& page, ErrorReporter& errorReporter)
     title(page, RightCentre);
 
     // A(z) Úr '2013'. / esztendejének „mozgó” / katolikus egyházi ünnepei:
-    LabelChain* opening = page.chain();
-    opening->at({LeftX, FirstLine}, QStringLiteral("A"), TextStyle::DropCap);
-    TextLabel* lord = opening->next(QStringLiteral("(z) Úr '"));
-    const int boxX = lord->x() + lord->width();
-    FeastYearBox = new PickList(&page, QRect(boxX, FirstLine - BoxRise, YearBoxWidth, BoxHeight), VisibleItems);
-    FeastYearBox->setObjectName(QStringLiteral("FeastYearBox"));
-    FeastYearBox->attachDropDown({boxX + YearBoxWidth - 21, FirstLine - BoxRise});
-    page.label({boxX + YearBoxWidth, FirstLine}, QStringLiteral("'."));
-    int y = FirstLine + BoxHeight - 2;
+    TextRow opening(page, FirstLine);
+    opening.text(LeftX, QStringLiteral("A"), TextStyle::DropCap);
+    opening.next(QStringLiteral("(z) Úr '"));
+    FeastYearBox = opening.pickList(84, YearBoxWidth, VisibleItems, QStringLiteral("FeastYearBox"));
+    opening.text(168, QStringLiteral("'."));
+    int y = FirstLine + Style::BoxHeight - 2;
     page.label({LeftX, y}, QStringLiteral("esztendejének „mozgó”"));
     y += LineHeight;
     page.label({LeftX, y}, QStringLiteral("katolikus egyházi ünnepei:"));
@@ -125,19 +124,14 @@ MovableFeastsPage::MovableFeastsPage(Page& page, ErrorReporter& errorReporter)
     connect(FeastYearBox, &PickList::userPicked, this, &MovableFeastsPage::FeastYearBoxChange);
 }
 
-void MovableFeastsPage::fillYearBox()
+void MovableFeastsPage::create(CreationStep step, const LocalDateTime& now)
 {
-    QStringList years;
-    years.reserve(FeastLastYear - FeastFirstYear + 1);
-    for (int year = FeastFirstYear; year <= FeastLastYear; ++year)
-        years << QString::number(year);
-    FeastYearBox->setItemsQuietly(years);
-}
-
-void MovableFeastsPage::selectStart(const LocalDateTime& now)
-{
-    FeastYearBox->selectQuietly(std::clamp(now.year, FeastFirstYear, FeastLastYear) - FeastFirstYear);
-    showFeasts();
+    if (step == CreationStep::FillLists) {
+        FeastYearBox->setItemsQuietly(numberItems(FeastFirstYear, FeastLastYear, 4));
+    } else if (step == CreationStep::SelectStart) {
+        FeastYearBox->selectQuietly(std::clamp(now.year, FeastFirstYear, FeastLastYear) - FeastFirstYear);
+        showFeasts();
+    }
 }
 
 void MovableFeastsPage::FeastYearBoxChange()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "almanac/MovableFeasts.h"
+#include "ui/BookPart.h"
 
 #include <QObject>
 
@@ -11,17 +12,15 @@ class ErrorReporter;
 class Page;
 class PickList;
 class TextLabel;
-struct LocalDateTime;
 
-class MovableFeastsPage : public QObject {
+class MovableFeastsPage : public QObject, public BookPart {
     Q_OBJECT
 public:
     MovableFeastsPage(Page& page, ErrorReporter& errors);
 
-    // Creation step: every year from "1583" to "9999".
-    void fillYearBox();
-    // Creation step: the clock's year (kept within the feasts' years) and its dates.
-    void selectStart(const LocalDateTime& now);
+    // Creation step: every year from "1583" to "9999"; then the clock's year (kept within the feasts' years)
+    // and its dates.
+    void create(CreationStep step, const LocalDateTime& now) override;
 
     PickList* FeastYearBox;
     // The value lines in page order, as feastDates() gives them; named "FeastLine1" .. "FeastLine11".

@@ -1,23 +1,23 @@
 // The perpetual calendar: the right half of the task page, naming the weekday of a picked date.
 #pragma once
 
+#include "ui/BookPart.h"
+
 #include <QObject>
 
 class ErrorReporter;
 class Page;
 class PickList;
 class TextLabel;
-struct LocalDateTime;
 
-class PerpetualCalendarHalf : public QObject {
+class PerpetualCalendarHalf : public QObject, public BookPart {
     Q_OBJECT
 public:
     PerpetualCalendarHalf(Page& page, ErrorReporter& errors);
 
-    // Creation step: the years "1000" .. "9999".
-    void fillYearBox();
-    // Creation step: 1 January of the clock's year (kept within the calendar's years) and its weekday.
-    void selectStart(const LocalDateTime& now);
+    // Creation step: the years "1000" .. "9999"; then 1 January of the clock's year (kept within the
+    // calendar's years) and its weekday.
+    void create(CreationStep step, const LocalDateTime& now) override;
 
     PickList* YearBox;
     PickList* MonthBox;

@@ -20,7 +20,7 @@ SecondAlmanacPage::SecondAlmanacPage(Page& page)
     TodayNotesBox->setObjectName(QStringLiteral("TodayNotesBox"));
 }
 
-void SecondAlmanacPage::render(const DayModel& model)
+void SecondAlmanacPage::almanacTick(const DayModel& model)
 {
     lines->show(secondPageLines(secondPageValues(model)));
 }

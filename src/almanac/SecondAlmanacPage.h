@@ -2,6 +2,7 @@
 #pragma once
 
 #include "almanac/DayModel.h"
+#include "ui/BookPart.h"
 
 #include <QObject>
 
@@ -9,7 +10,7 @@ class Page;
 class PageLineLabels;
 class TransparentTextBox;
 
-class SecondAlmanacPage : public QObject {
+class SecondAlmanacPage : public QObject, public BookPart {
     Q_OBJECT
 public:
     // Lays the left half's lines on the page with their placeholder words and empty saying lines,
@@ -17,7 +18,7 @@ public:
     explicit SecondAlmanacPage(Page& page);
 
     // Shows the sign, the names and the saying of the moment; today's note is not the tick's business.
-    void render(const DayModel& model);
+    void almanacTick(const DayModel& model) override;
 
     // Today's note, read-only; whoever looks up the note sets its text.
     TransparentTextBox* TodayNotesBox;

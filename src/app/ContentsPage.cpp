@@ -36,22 +36,22 @@ ContentsPage::ContentsPage(Page& contentsPage, TForm2& bookWindow)
     chapter(RightStart, 168, QStringLiteral("V."), {QStringLiteral("Befejező")});
 
     const std::vector<Row> left = {
-        {104, "1", QStringLiteral("Előszó"), "1", show(book.P2_Eloszo_Koszonet)},
-        {128, "2", QStringLiteral("Köszönet"), "2", show(book.P2_Eloszo_Koszonet)},
-        {192, "3", QStringLiteral("Kalendárium"), "6", [this] { book.HidePage(book.P1_Tartalomjegyzek); }},
-        {256, "7", QStringLiteral("Névnap kereső"), "7", show(book.P3_Nevnap_Feljegyzes)},
-        {280, "8", QStringLiteral("Feljegyzés szerkesztő"), "8", show(book.P3_Nevnap_Feljegyzes)},
-        {304, "9", QStringLiteral("Feladat szerkesztő"), "9", show(book.P7_Feladatok)},
-        {328, "10", QStringLiteral("Öröknaptár"), "10", show(book.P7_Feladatok)},
-        {352, "11", QStringLiteral("\"Ballagő idő\""), "12", show(book.P9_Mozgo_Unnepek)},
+        {104, "1", QStringLiteral("Előszó"), "1", show(book.page(2))},
+        {128, "2", QStringLiteral("Köszönet"), "2", show(book.page(2))},
+        {192, "3", QStringLiteral("Kalendárium"), "6", [this] { book.HidePage(book.page(1)); }},
+        {256, "7", QStringLiteral("Névnap kereső"), "7", show(book.page(3))},
+        {280, "8", QStringLiteral("Feljegyzés szerkesztő"), "8", show(book.page(3))},
+        {304, "9", QStringLiteral("Feladat szerkesztő"), "9", show(book.page(7))},
+        {328, "10", QStringLiteral("Öröknaptár"), "10", show(book.page(7))},
+        {352, "11", QStringLiteral("\"Ballagő idő\""), "12", show(book.page(9))},
     };
     const std::vector<Row> right = {
-        {104, "13", QStringLiteral("Emlékirat"), "13", show(book.P8_Naplo)},
-        {128, "14", QStringLiteral("Fotóalbum"), "14", show(book.P8_Naplo)},
+        {104, "13", QStringLiteral("Emlékirat"), "13", show(book.page(8))},
+        {128, "14", QStringLiteral("Fotóalbum"), "14", show(book.page(8))},
         {192, "15", QStringLiteral("Vendégkönyv"), "16",
          [this] { book.OpenLink(guestbookAddress(), LinkWindow::Maximised); }},
-        {216, "17", QStringLiteral("Súgó"), "17", show(book.P5_Sugo)},
-        {264, "19", QStringLiteral("Névjegy"), "20", show(book.P4_Nevjegy)},
+        {216, "17", QStringLiteral("Súgó"), "17", show(book.page(5))},
+        {264, "19", QStringLiteral("Névjegy"), "20", show(book.page(4))},
     };
     for (const Row& row : left)
         connect(addEntry(LeftStart, LeftEnd, row.y, row.first, row.title, row.last), &TextLabel::clicked, this,

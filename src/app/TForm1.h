@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "common/Alerts.h"
 #include "ui/SkinnedWindow.h"
 
 #include <QIcon>
@@ -17,7 +18,7 @@ class TForm2;
 class TextLabel;
 class TransparentTextBox;
 
-class TForm1 : public SkinnedWindow {
+class TForm1 : public SkinnedWindow, public Alerts {
     Q_OBJECT
 public:
     // Runs the creation step: icon, notification-area icon, title, cover timer, hand cursor.
@@ -28,7 +29,7 @@ public:
     void setBook(TForm2* bookWindow) { book = bookWindow; }
 
     // Brings the cover to the front with the alert panel showing title and text.
-    void ShowAlert(const QString& title, const QString& text);
+    void ShowAlert(const QString& title, const QString& text) override;
     // Removes the notification-area icon first, handles waiting events, then ends the program.
     void QuitProgram();
     // What the notification-area icon's mouse events do.

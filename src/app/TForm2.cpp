@@ -9,10 +9,11 @@
 #include "app/ContentsPage.h"
 #include "app/PrefacePage.h"
 #include "app/TForm1.h"
-#include "common/TableText.h"
 #include "help/HelpPage.h"
 #include "names/NameFinder.h"
 #include "notes/NoteEditor.h"
+#include "tasks/Scheduler.h"
+#include "ui/BookPart.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
@@ -32,16 +33,18 @@ TForm2::TForm2(AppContext& appContext, TForm1& coverWindow)
     : SkinnedWindow(Picture::Book, QSize(741, 536))
     , context(appContext)
     , cover(coverWindow)
+    , AlmanacTimer(new QTimer(this))
+    , scheduler(new Scheduler(appContext.clock, appContext.errors, coverWindow, this))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Virandol III."));
-    AlmanacTimer = makeTimer("AlmanacTimer", 1000);
-    SchedulerTimer = makeTimer("SchedulerTimer", 1000);
-    ShutdownTimer = makeTimer("ShutdownTimer", 30000);
-    RestartTimer = makeTimer("RestartTimer", 30000);
-    NoticeTimer = makeTimer("NoticeTimer", 2000);
+    AlmanacTimer->setObjectName(QStringLiteral("AlmanacTimer"));
+    AlmanacTimer->setInterval(1000);
+    // The diary's notice line hides itself with it; it stays stopped until a diary save or delete.
+    auto* noticeTimer = new QTimer(this);
+    noticeTimer->setObjectName(QStringLiteral("NoticeTimer"));
+    noticeTimer->setInterval(2000);
     connect(AlmanacTimer, &QTimer::timeout, this, &TForm2::AlmanacTimerTick);
-    connect(SchedulerTimer, &QTimer::timeout, this, &TForm2::SchedulerTimerTick);
     buildPages();
     buildNavigation();
     // Whatever else lies on the window's own surface belongs to the main page, under every page.
@@ -53,12 +56,10 @@ TForm2::TForm2(AppContext& appContext, TForm1& coverWindow)
 
 TForm2::~TForm2() = default;
 
-QTimer* TForm2::makeTimer(const char* name, int interval)
+template <typename Part> Part* TForm2::add(Part* part)
 {
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
-    return timer;
+    parts.push_back(part);
+    return part;
 }
 
 void TForm2::buildPages()
@@ -82,17 +83,21 @@ void TForm2::buildPages()
     P8_Naplo = allPages[7];
     P9_Mozgo_Unnepek = allPages[8];
 
-    contents = new ContentsPage(*P1_Tartalomjegyzek, *this);
-    preface = new PrefacePage(*P2_Eloszo_Koszonet);
-    about = new AboutPage(*P4_Nevjegy, *this);
-    helpPage = new HelpPage(*P5_Sugo);
-    mainAlmanac = new MainAlmanacPage(*this);
-    secondAlmanac = new SecondAlmanacPage(*P6_Kalen_2lap);
-    nameFinder = new NameFinder(*P3_Nevnap_Feljegyzes);
-    noteEditor = new NoteEditor(*P3_Nevnap_Feljegyzes, *secondAlmanac->TodayNotesBox, DataFile::inWorkingDirectory(),
-                                context.errors);
-    perpetualCalendar = new PerpetualCalendarHalf(*P7_Feladatok, context.errors);
-    movableFeasts = new MovableFeastsPage(*P9_Mozgo_Unnepek, context.errors);
+    ErrorReporter& errors = context.errors;
+    new ContentsPage(*P1_Tartalomjegyzek, *this);
+    new PrefacePage(*P2_Eloszo_Koszonet);
+    new AboutPage(*P4_Nevjegy, *this);
+    new HelpPage(*P5_Sugo, errors);
+    // Registered in the order the creation step's boxes are filled and selected.
+    add(new PerpetualCalendarHalf(*P7_Feladatok, errors));
+    add(new MovableFeastsPage(*P9_Mozgo_Unnepek, errors));
+    add(new NameFinder(*P3_Nevnap_Feljegyzes, errors));
+    add(new MainAlmanacPage(*this));
+    auto* secondAlmanac = add(new SecondAlmanacPage(*P6_Kalen_2lap));
+    auto* notes = add(
+        new NoteEditor(*P3_Nevnap_Feljegyzes, *secondAlmanac->TodayNotesBox, DataFile::inWorkingDirectory(), errors));
+    // Today's note comes first in every tick of the scheduler.
+    scheduler->addTickPart(notes);
 }
 
 void TForm2::buildNavigation()
@@ -138,16 +143,18 @@ void TForm2::FormCreate()
     // The order of these steps is binding: later steps read what earlier ones selected.
     const LocalDateTime created = context.clock.now(); // 1. one clock reading for the whole step
     giveHandCursor();                                  // 2.
-    // 3. fill the year lists
-    perpetualCalendar->fillYearBox();
-    movableFeasts->fillYearBox();
-    // 4. select the boxes' start entries, quietly
-    perpetualCalendar->selectStart(created);
-    movableFeasts->selectStart(created);
-    nameFinder->selectFirstName();
-    mainAlmanac->setAddressee(tableText(AlmanacAddressee)); // 7.
-    SchedulerTimer->start();                                // 8.
-    noteEditor->reloadList();                               // 9.
+    const auto step = [&](CreationStep which) {
+        for (BookPart* part : parts)
+            part->create(which, created);
+    };
+    step(CreationStep::FillLists);      // 3.
+    step(CreationStep::SelectStart);    // 4.
+    step(CreationStep::Greeting);       // 7.
+    scheduler->SchedulerTimer->start(); // 8.
+    step(CreationStep::LoadNotes);      // 9.
+    step(CreationStep::LoadTasks);      // 10.
+    step(CreationStep::LoadDiary);      // 11.
+    step(CreationStep::LoadPictures);   // 12.
 }
 
 void TForm2::giveHandCursor()
@@ -224,18 +231,14 @@ void TForm2::AlmanacTimerTick()
 {
     guarded(context.errors, [&] {
         const DayModel model = computeDayModel(context.clock.now());
-        mainAlmanac->render(model);
-        secondAlmanac->render(model);
+        for (BookPart* part : parts)
+            part->almanacTick(model);
     });
 }
 
 void TForm2::SchedulerTimerTick()
 {
-    const LocalDateTime now = context.clock.now(); // 1. one reading for the whole tick
-    guarded(context.errors, [&] {
-        noteEditor->ShowTodaysNote(now); // 2. today's note comes before anything else
-        // 3.-7. then at most one task due in this minute
-    });
+    scheduler->SchedulerTimerTick();
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

@@ -3,25 +3,16 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "common/LocalDateTime.h"
 #include "platform/SystemActions.h"
 #include "ui/SkinnedWindow.h"
 
 #include <array>
+#include <vector>
 
-class ContentsPage;
-class MainAlmanacPage;
-class MovableFeastsPage;
+class BookPart;
 class Page;
-class PerpetualCalendarHalf;
-class PictureButton;
-class PrefacePage;
-class SecondAlmanacPage;
-class AboutPage;
-class HelpPage;
-class NameFinder;
-class NoteEditor;
 class QTimer;
+class Scheduler;
 class TForm1;
 
 class TForm2 : public SkinnedWindow {
@@ -42,39 +33,14 @@ public:
 
     // The page the user sees: the highest visible page, or nullptr for the main page.
     Page* seenPage() const;
+    // The nine pages, lowest first.
     const std::array<Page*, 9>& pages() const { return allPages; }
+    // Page 1..9 by its number: page(7) is P7_Feladatok.
+    Page* page(int number) const { return allPages.at(static_cast<std::size_t>(number - 1)); }
 
-    // Timer ticks, callable with any clock reading.
+    // Timer ticks, each taking its one clock reading.
     void AlmanacTimerTick();
     void SchedulerTimerTick();
-
-    Page* P1_Tartalomjegyzek;
-    Page* P2_Eloszo_Koszonet;
-    Page* P3_Nevnap_Feljegyzes;
-    Page* P4_Nevjegy;
-    Page* P5_Sugo;
-    Page* P6_Kalen_2lap;
-    Page* P7_Feladatok;
-    Page* P8_Naplo;
-    Page* P9_Mozgo_Unnepek;
-
-    QTimer* AlmanacTimer;
-    QTimer* SchedulerTimer;
-    QTimer* ShutdownTimer;
-    QTimer* RestartTimer;
-    QTimer* NoticeTimer;
-
-    AppContext& context;
-    TForm1& cover;
-
-    // What the pages hold, each part owning its controls and reactions.
-    MainAlmanacPage* mainAlmanac = nullptr; // the window's own surface
-    SecondAlmanacPage* secondAlmanac = nullptr;
-    NameFinder* nameFinder = nullptr;
-    NoteEditor* noteEditor = nullptr;
-    HelpPage* helpPage = nullptr;
-    PerpetualCalendarHalf* perpetualCalendar = nullptr;
-    MovableFeastsPage* movableFeasts = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,10 +50,23 @@ private:
     void buildNavigation();
     void FormCreate();
     void giveHandCursor();
-    QTimer* makeTimer(const char* name, int interval);
+    // A part of the book: its creation-step hooks run in the order parts are added.
+    template <typename Part> Part* add(Part* part);
 
+    AppContext& context;
+    TForm1& cover;
+    QTimer* AlmanacTimer;
+    Scheduler* scheduler;
+
+    Page* P1_Tartalomjegyzek = nullptr;
+    Page* P2_Eloszo_Koszonet = nullptr;
+    Page* P3_Nevnap_Feljegyzes = nullptr;
+    Page* P4_Nevjegy = nullptr;
+    Page* P5_Sugo = nullptr;
+    Page* P6_Kalen_2lap = nullptr;
+    Page* P7_Feladatok = nullptr;
+    Page* P8_Naplo = nullptr;
+    Page* P9_Mozgo_Unnepek = nullptr;
     std::array<Page*, 9> allPages{};
-    ContentsPage* contents = nullptr;
-    PrefacePage* preface = nullptr;
-    AboutPage* about = nullptr;
+    std::vector<BookPart*> parts;
 };

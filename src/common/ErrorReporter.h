@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <exception>
+
 #include <utility>
 
 class ErrorReporter {
@@ -17,8 +19,9 @@ public:
 QString withFullStop(const QString& text);
 
 // Runs one user action or tick. A failing step throws AppError; the action stops there, what it did
-// before stays done, and the text goes to the reporter. Exceptions never leave this function, so
-// none crosses Qt's event loop. Returns false when the action failed.
+// before stays done, and the text goes to the reporter. Any other standard exception (a failed allocation,
+// a library's own error) is reported the same way with its own text, as a last resort. Exceptions never
+// leave this function, so none crosses Qt's event loop. Returns false when the action failed.
 template <typename Action> bool guarded(ErrorReporter& reporter, Action&& action)
 {
     try {
@@ -26,6 +29,9 @@ template <typename Action> bool guarded(ErrorReporter& reporter, Action&& action
         return true;
     } catch (const AppError& e) {
         reporter.report(e.text());
+        return false;
+    } catch (const std::exception& e) {
+        reporter.report(QString::fromLocal8Bit(e.what()));
         return false;
     }
 }

@@ -1,17 +1,16 @@
 // The help page.
 #include "help/HelpPage.h"
-#include "common/TableText.h"
 
+#include "common/ErrorReporter.h"
+#include "common/TableText.h"
 #include "help/HelpTopics.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
 #include "ui/TransparentTextBox.h"
 
-namespace {
-} // namespace
-
-HelpPage::HelpPage(Page& page)
+HelpPage::HelpPage(Page& page, ErrorReporter& errorReporter)
     : QObject(&page)
+    , errors(errorReporter)
 {
     page.heading({148, 32}, QStringLiteral("S"), QStringLiteral("úgó"), 123, 196);
     LabelChain* prompt = page.chain();
@@ -36,11 +35,16 @@ HelpPage::HelpPage(Page& page)
     AnswerBox->setFocusPolicy(Qt::NoFocus);
 
     // The page opens at the first question, as if it had been picked.
-    TopicBoxChange();
+    showAnswer();
     connect(TopicBox, &PickList::userPicked, this, &HelpPage::TopicBoxChange);
 }
 
 void HelpPage::TopicBoxChange()
+{
+    guarded(errors, [this] { showAnswer(); });
+}
+
+void HelpPage::showAnswer()
 {
     TopicBox->setToolTip(TopicBox->currentText());
     if (const HelpTopic* topic = findHelpTopic(TopicBox->currentText()))

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+class ErrorReporter;
 class Page;
 class PickList;
 class TransparentTextBox;
@@ -10,11 +11,15 @@ class TransparentTextBox;
 class HelpPage : public QObject {
     Q_OBJECT
 public:
-    explicit HelpPage(Page& page);
-
-    // The reaction to the user's pick in the topic box.
-    void TopicBoxChange();
+    HelpPage(Page& page, ErrorReporter& errors);
 
     PickList* TopicBox;
     TransparentTextBox* AnswerBox;
+
+private:
+    // The reaction to the user's pick in the topic box.
+    void TopicBoxChange();
+    void showAnswer();
+
+    ErrorReporter& errors;
 };

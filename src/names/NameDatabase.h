@@ -15,4 +15,4 @@ const std::array<NameEntry, NameCount>& NameDatabase();
 
 // The entry whose Name equals `name` exactly (whole text, case and accents as given, no trimming),
 // or nullptr when the text is not a name of the list.
-const NameEntry* FindNameEntry(const QString& name);
+const NameEntry* findNameEntry(const QString& name);

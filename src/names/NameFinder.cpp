@@ -1,12 +1,12 @@
 // The name-day finder.
 #include "names/NameFinder.h"
 
+#include "common/ErrorReporter.h"
 #include "names/NameDatabase.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
 #include "ui/TextLabel.h"
-
-#include <algorithm>
+#include "ui/TextRow.h"
 
 namespace {
 
@@ -28,27 +28,23 @@ TextLabel* valueLine(Page& page, int y, const char* name)
 
 } // namespace
 
-NameFinder::NameFinder(Page& page)
+NameFinder::NameFinder(Page& page, ErrorReporter& errorReporter)
     : QObject(&page)
+    , errors(errorReporter)
 {
     page.heading({111, 32}, QStringLiteral("N"), QStringLiteral("évnap kereső"), 86, 235);
 
-    // The sentence reads around the selected name: "A(z) 'Abigél' név...". Its opening words are wider
-    // in our font than the room left of the box's place, so the box and what follows it move right by
-    // the difference rather than cover the opening quote.
-    LabelChain* opening = page.chain();
-    opening->at({23, 80}, QStringLiteral("A"), TextStyle::DropCap);
-    const TextLabel* quote = opening->next(QStringLiteral("(z) '"));
-    const int shift = std::max(0, quote->x() + quote->width() - 60);
-
-    NameBox = new PickList(&page, QRect(60 + shift, 77, 129, 31), 15);
-    NameBox->setObjectName(QStringLiteral("NameBox"));
+    // The sentence reads around the selected name: "A(z) 'Abigél' név...".
+    TextRow opening(page, 80, 3);
+    opening.text(23, QStringLiteral("A"), TextStyle::DropCap);
+    opening.next(QStringLiteral("(z) '"));
+    // Its drop-down picture reaches two pixels past the box's right end.
+    NameBox = opening.pickList(60, 129, 15, QStringLiteral("NameBox"), 110);
+    opening.text(193, QStringLiteral("' név..."));
     QStringList names;
     for (const NameEntry& entry : NameDatabase())
         names << nameText(entry.Name).toString();
     NameBox->setItemsQuietly(names);
-    NameBox->attachDropDown({170 + shift, 77});
-    page.label({193 + shift, 80}, QStringLiteral("' név..."));
 
     valueHeading(page, 112, QStringLiteral("E"), QStringLiteral("redete:"));
     OriginLabel = valueLine(page, 136, "OriginLabel");
@@ -60,8 +56,10 @@ NameFinder::NameFinder(Page& page)
     connect(NameBox, &PickList::userPicked, this, &NameFinder::NameBoxChange);
 }
 
-void NameFinder::selectFirstName()
+void NameFinder::create(CreationStep step, const LocalDateTime&)
 {
+    if (step != CreationStep::SelectStart)
+        return;
     // A selection from code runs no reaction, so the first name's values are shown here.
     NameBox->selectQuietly(0);
     showEntry(NameDatabase().front());
@@ -69,8 +67,10 @@ void NameFinder::selectFirstName()
 
 void NameFinder::NameBoxChange()
 {
-    if (const NameEntry* entry = FindNameEntry(NameBox->currentText()))
-        showEntry(*entry);
+    guarded(errors, [this] {
+        if (const NameEntry* entry = findNameEntry(NameBox->currentText()))
+            showEntry(*entry);
+    });
 }
 
 void NameFinder::showEntry(const NameEntry& entry)

@@ -1,24 +1,24 @@
 // The name-day finder: the left half of the name-day and notes page.
 #pragma once
 
+#include "ui/BookPart.h"
+
 #include <QObject>
 
+class ErrorReporter;
 class Page;
 class PickList;
 class TextLabel;
 struct NameEntry;
 
-class NameFinder : public QObject {
+class NameFinder : public QObject, public BookPart {
     Q_OBJECT
 public:
     // Builds the heading, the sentence around the name box, and the three headed value lines.
-    explicit NameFinder(Page& page);
+    NameFinder(Page& page, ErrorReporter& errors);
 
     // Creation step: the box selects its first name, quietly, and the lines show that name's values.
-    void selectFirstName();
-
-    // The reaction to the user's pick in the name box: shows the values of the picked name.
-    void NameBoxChange();
+    void create(CreationStep step, const LocalDateTime& now) override;
 
     PickList* NameBox;
     TextLabel* OriginLabel;
@@ -26,5 +26,9 @@ public:
     TextLabel* NameDaysLabel;
 
 private:
+    // The reaction to the user's pick in the name box: shows the values of the picked name.
+    void NameBoxChange();
     void showEntry(const NameEntry& entry);
+
+    ErrorReporter& errors;
 };

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-const NameEntry* FindNameEntry(const QString& name)
+const NameEntry* findNameEntry(const QString& name)
 {
     // A linear scan is enough: the table is small and a lookup follows a user's selection.
     const auto& table = NameDatabase();

@@ -1,7 +1,8 @@
 // The note editor: the right half of the name-day and notes page, and today's note on the second almanac page.
 #pragma once
 
-#include "store/DataFile.h"
+#include "editing/SectionEditor.h"
+#include "ui/BookPart.h"
 
 #include <QObject>
 
@@ -12,19 +13,24 @@ class PictureButton;
 class QLineEdit;
 class TextLabel;
 class TransparentTextBox;
-struct LocalDateTime;
+struct BoxDate;
 
 // A note is a month, a day and one line of text, kept in the data file under its note key. The editor holds
 // nothing of its own: what its list shows is read again from the file after every change.
-class NoteEditor : public QObject {
+class NoteEditor : public QObject, public BookPart {
     Q_OBJECT
 public:
     // Builds the half-page's controls on `page`; today's note goes into `todayNotesBox`.
     NoteEditor(Page& page, TransparentTextBox& todayNotesBox, DataFile dataFile, ErrorReporter& errors);
 
-    // Creation step, and after every save and delete: the stored notes into NotesBox, sorted, and their count.
+    // Creation step: the stored notes and their count.
+    void create(CreationStep step, const LocalDateTime& now) override;
+    // The scheduler's tick: today's note.
+    void schedulerTick(const LocalDateTime& now) override { ShowTodaysNote(now); }
+
+    // The stored notes into NotesBox, sorted, and their count; at start-up and after every save and delete.
     void reloadList();
-    // The scheduler's tick: today's note, when it has a text, replaces what TodayNotesBox shows.
+    // Today's note, when it has a text, replaces what TodayNotesBox shows.
     void ShowTodaysNote(const LocalDateTime& now);
 
     PickList* NoteMonthBox;
@@ -41,11 +47,12 @@ private:
     void NotesBoxChange();
     void NoteDeleteButtonClick();
 
+    void showList(const QStringList& lines);
     void resetBoxes();
     // The key of the date the two boxes show; empty when the day box shows no day.
     QString shownKey() const;
 
     TransparentTextBox& TodayNotesBox;
-    DataFile file;
+    SectionEditor notes;
     ErrorReporter& errors;
 };

@@ -5,7 +5,13 @@
 
 void ErrorBox::report(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Virandol III."), withFullStop(text), QMessageBox::Ok);
+    const QString shown = withFullStop(text);
+    if (open.contains(shown))
+        return;
+    open.insert(shown);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Virandol III."), shown, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+    open.remove(shown);
 }

@@ -3,9 +3,15 @@
 
 #include "common/ErrorReporter.h"
 
-class QWidget;
+#include <QSet>
+#include <QString>
 
 class ErrorBox final : public ErrorReporter {
 public:
+    // Shows the text and waits for the user. Ticks go on while a box is open: a text that is already shown
+    // in an open box is not shown a second time, so a failure repeating every second does not stack boxes.
     void report(const QString& text) override;
+
+private:
+    QSet<QString> open;
 };

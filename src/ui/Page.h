@@ -15,6 +15,9 @@ public:
     static constexpr QPoint PreviousPagePlace{593, 448};
     static constexpr QPoint ContentsPlace{617, 448};
     static constexpr QPoint HidePlace{641, 448};
+    // Where each half's texts, boxes and pictures lie, with the fold and the page edges left free.
+    static constexpr QRect LeftHalf{QPoint(18, 0), QPoint(331, 485)};
+    static constexpr QRect RightHalf{QPoint(343, 0), QPoint(661, 485)};
 
     Page(const QString& name, QWidget* parent, Picture background = Picture::PageSpread);
 

@@ -54,15 +54,6 @@ PickList::PickList(QWidget* parent, QRect geometry, int visibleItems)
     setFrame(false);
     setMaxVisibleItems(visibleItems);
     Style::applyListBoxStyle(this);
-    // combobox-popup 0: the open list is a list of maxVisibleItems rows; the menu-like popup that some
-    // styles give a list without typing ignores that count.
-    setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,251,240); color: rgb(0,0,128);"
-                                 " border: 1px solid rgb(0,0,128); padding-left: 3px; combobox-popup: 0; }"
-                                 "QComboBox QAbstractItemView { background: rgb(255,251,240); color: rgb(0,0,128);"
-                                 " selection-background-color: rgb(0,0,128); selection-color: rgb(255,251,240);"
-                                 " border: 1px solid rgb(0,0,128); outline: 0; }"
-                                 "QComboBox QAbstractItemView::item { min-height: 23px; }"));
-    view()->setFont(Style::pageFont());
     setItemDelegate(new ListRowDelegate(this));
     // The list drops down as a scrolling list of visibleItems rows (combobox-popup: 0 above); the view
     // took its scroll-bar policy from the menu-like popup of the style before the style sheet applied.

@@ -1,8 +1,11 @@
 // The page font (embedded at build time) and the colours of the book.
 #include "ui/Style.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -41,7 +44,14 @@ int textWidth(const QString& text, bool dropCap)
     return QFontMetrics(pageFont()).horizontalAdvance(text) + (dropCap ? DropCapExtraWidth : 0);
 }
 
-void applyListBoxStyle(QWidget* box)
+namespace {
+
+QString rgb(const QColor& colour)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+void applyBoxPalette(QWidget* box)
 {
     box->setFont(pageFont());
     QPalette palette = box->palette();
@@ -53,6 +63,34 @@ void applyListBoxStyle(QWidget* box)
     palette.setColor(QPalette::HighlightedText, Cream);
     box->setPalette(palette);
     box->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void applyListBoxStyle(QComboBox* box)
+{
+    applyBoxPalette(box);
+    // combobox-popup 0: the open list is a list of maxVisibleItems rows; the menu-like popup that some
+    // styles give a list without typing ignores that count.
+    box->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %2;"
+                                      " padding-left: 3px; combobox-popup: 0; }"
+                                      "QComboBox QAbstractItemView { background: %1; color: %2;"
+                                      " selection-background-color: %2; selection-color: %1;"
+                                      " border: 1px solid %2; outline: 0; }"
+                                      "QComboBox QAbstractItemView::item { min-height: %3px; }")
+                           .arg(rgb(Cream), rgb(Navy))
+                           .arg(ListItemHeight));
+    box->view()->setFont(pageFont());
+}
+
+void applyTextBoxStyle(QLineEdit* box, int coveredRight)
+{
+    applyBoxPalette(box);
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %2;"
+                                      " padding-left: 2px; padding-right: %3px;"
+                                      " selection-background-color: %2; selection-color: %1; }")
+                           .arg(rgb(Cream), rgb(Navy))
+                           .arg(coveredRight));
 }
 
 } // namespace Style

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace Style {
@@ -15,6 +17,12 @@ inline const QColor Cream{255, 251, 240};
 
 inline constexpr int FontPixelSize = 21;
 inline constexpr int ListItemHeight = 23;
+// List boxes and one-line text boxes are as high as their drop-down picture and stand this much above the
+// top of their row's text line.
+inline constexpr int BoxHeight = 31;
+inline constexpr int BoxRise = 4;
+// The least room between a box and the text or box beside it on its row.
+inline constexpr int BoxGap = 2;
 
 // Registers the embedded page fonts with Qt; call once after the application object exists.
 // Returns false when the embedded fonts cannot be read (the program then falls back to a serif).
@@ -28,6 +36,9 @@ inline constexpr int DropCapExtraWidth = 1;
 int textWidth(const QString& text, bool dropCap = false);
 
 // Cream background, navy text, flat border: every pick-list and one-line text box.
-void applyListBoxStyle(QWidget* box);
+void applyListBoxStyle(QComboBox* box);
+// The same look for a typeable box; `coveredRight` pixels at its right end lie under a picture button, and
+// the text stops short of them.
+void applyTextBoxStyle(QLineEdit* box, int coveredRight = 0);
 
 } // namespace Style

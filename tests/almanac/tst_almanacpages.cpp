@@ -170,7 +170,7 @@ QStringList sayingShown(TForm2& book)
 {
     QStringList lines;
     for (int i = 1; i <= 4; ++i) {
-        const auto* label = book.P6_Kalen_2lap->findChild<TextLabel*>(QStringLiteral("SayingLines%1Label").arg(i));
+        const auto* label = book.page(6)->findChild<TextLabel*>(QStringLiteral("SayingLines%1Label").arg(i));
         lines << (label ? label->text() : QStringLiteral("(no label)"));
     }
     return lines;
@@ -252,7 +252,7 @@ private slots:
         };
         // clang-format on
         QCOMPARE(readSurface(app.book.get(), MainHalves), main);
-        QCOMPARE(readSurface(app.book->P6_Kalen_2lap, PageHalves), second);
+        QCOMPARE(readSurface(app.book->page(6), PageHalves), second);
         QVERIFY(app.errors.errors.isEmpty());
     }
 
@@ -264,11 +264,11 @@ private slots:
         QCOMPARE(readSurface(app.book.get(), MainHalves),
                  readLines(mainPageLines(mainPagePlaceholders(tableText(AlmanacAddressee)))));
         QCOMPARE(
-            readSurface(app.book->P6_Kalen_2lap, PageHalves),
+            readSurface(app.book->page(6), PageHalves),
             withoutEmptyLines(readLines(secondPageLines(secondPagePlaceholders())) << readLine(notesHeadingLine())));
         QCOMPARE(sayingShown(*app.book), QStringList(4, QString()));
         QCOMPARE(layoutFault(app.book.get(), MainHalves), QString());
-        QCOMPARE(layoutFault(app.book->P6_Kalen_2lap, WholePage), QString());
+        QCOMPARE(layoutFault(app.book->page(6), WholePage), QString());
     }
 
     void dateCrossing_data()
@@ -301,7 +301,7 @@ private slots:
         app.book->AlmanacTimerTick();
         QCOMPARE(sayingShown(*app.book), sayingAfter);
         QCOMPARE(readSurface(app.book.get(), MainHalves), describedMainPage(after));
-        QCOMPARE(readSurface(app.book->P6_Kalen_2lap, PageHalves), describedSecondPage(after));
+        QCOMPARE(readSurface(app.book->page(6), PageHalves), describedSecondPage(after));
     }
 
     void ticksUnderEveryPage_data()
@@ -319,11 +319,11 @@ private slots:
         for (int number : visible)
             app.book->ShowPage(app.book->pages()[static_cast<std::size_t>(number - 1)]);
         Page* seen = app.book->seenPage();
-        QVERIFY(app.book->AlmanacTimer->isActive());
-        QCOMPARE(app.book->AlmanacTimer->interval(), 1000);
+        QVERIFY(app.book->findChild<QTimer*>(QStringLiteral("AlmanacTimer"))->isActive());
+        QCOMPARE(app.book->findChild<QTimer*>(QStringLiteral("AlmanacTimer"))->interval(), 1000);
 
         app.clock.set({2014, 1, 1, 0, 0, 0});
-        const auto* namesToday = app.book->P6_Kalen_2lap->findChild<TextLabel*>(QStringLiteral("NamesTodayLabel"));
+        const auto* namesToday = app.book->page(6)->findChild<TextLabel*>(QStringLiteral("NamesTodayLabel"));
         const auto* year = app.book->findChild<TextLabel*>(QStringLiteral("YearLabel"));
         QVERIFY(namesToday && year);
         QTRY_COMPARE(namesToday->text(), u"Fruzsina"_s);
@@ -355,11 +355,11 @@ private slots:
             app.book->AlmanacTimerTick();
             const QString mainFault = layoutFault(app.book.get(), MainHalves);
             QVERIFY2(mainFault.isEmpty(), qPrintable(when(t) + QStringLiteral(", main page: ") + mainFault));
-            const QString secondFault = layoutFault(app.book->P6_Kalen_2lap, PageHalves);
+            const QString secondFault = layoutFault(app.book->page(6), PageHalves);
             QVERIFY2(secondFault.isEmpty(), qPrintable(when(t) + QStringLiteral(", second page: ") + secondFault));
             const QStringList main = readSurface(app.book.get(), MainHalves);
             QVERIFY2(main == describedMainPage(t), qPrintable(when(t) + QStringLiteral(": ") + main.join(u'|')));
-            const QStringList second = readSurface(app.book->P6_Kalen_2lap, PageHalves);
+            const QStringList second = readSurface(app.book->page(6), PageHalves);
             QVERIFY2(second == describedSecondPage(t), qPrintable(when(t) + QStringLiteral(": ") + second.join(u'|')));
         }
         QVERIFY(app.errors.errors.isEmpty());

@@ -2,6 +2,9 @@
 // how they answer the user's picks (keyboard and mouse), that the program's own selections run no
 // reaction, and that their texts keep inside their halves for the widest values.
 #include "AppFixture.h"
+#include "LayoutCheck.h"
+#include "PageDriver.h"
+#include "ReferenceTables.h"
 #include "almanac/MovableFeasts.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
@@ -20,31 +23,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Weekday names by QDate's numbering, Monday = 1: the reference the weekday rule must agree with.
-const QStringList WeekdaysFromMonday = {u"Hétfő"_s,  u"Kedd"_s,    u"Szerda"_s,  u"Csütörtök"_s,
-                                        u"Péntek"_s, u"Szombat"_s, u"Vasárnap"_s};
 QString weekdayByQDate(int year, int month, int day)
 {
-    return WeekdaysFromMonday[QDate(year, month, day).dayOfWeek() - 1];
+    return Reference::WeekdaysFromMonday[QDate(year, month, day).dayOfWeek() - 1];
 }
 
-const QStringList Months = {u"Január"_s, u"Február"_s,   u"Március"_s,    u"Április"_s, u"Május"_s,    u"Június"_s,
-                            u"Július"_s, u"Augusztus"_s, u"Szeptember"_s, u"Október"_s, u"November"_s, u"December"_s};
-
-// The eleven value lines of the years the feasts are listed with, one string per line.
-// clang-format off
-const QStringList Feasts2013 = {
-    u"Február 12., Február 13."_s, u"Február 17."_s, u"Március 24."_s, u"Március 28., Március 29.,"_s,
-    u"Március 30."_s, u"Március 31., Április 1."_s, u"Május 12."_s, u"Május 19."_s, u"Május 26."_s,
-    u"Június 2."_s, u"Június 7."_s};
-const QStringList Feasts2016 = {
-    u"Február 9., Február 10."_s, u"Február 14."_s, u"Március 20."_s, u"Március 24., Március 25.,"_s,
-    u"Március 26."_s, u"Március 27., Március 28."_s, u"Május 8."_s, u"Május 15."_s, u"Május 22."_s,
-    u"Május 29."_s, u"Június 3."_s};
-const QStringList Feasts2017 = {
-    u"Február 28., Március 1."_s, u"Március 5."_s, u"Április 9."_s, u"Április 13., Április 14.,"_s,
-    u"Április 15."_s, u"Április 16., Április 17."_s, u"Május 28."_s, u"Június 4."_s, u"Június 11."_s,
-    u"Június 18."_s, u"Június 23."_s};
-// clang-format on
+using Reference::Feasts2013;
+using Reference::Feasts2016;
+using Reference::Feasts2017;
+using Reference::Months;
 
 struct Calendar {
     PickList* year;
@@ -55,21 +42,21 @@ struct Calendar {
 
 Calendar calendarOf(TForm2& book)
 {
-    Page* page = book.P7_Feladatok;
+    Page* page = book.page(7);
     return {page->findChild<PickList*>(u"YearBox"_s), page->findChild<PickList*>(u"MonthBox"_s),
             page->findChild<PickList*>(u"DayBox"_s), page->findChild<TextLabel*>(u"WeekdayLabel"_s)};
 }
 
 PickList* feastYearBox(TForm2& book)
 {
-    return book.P9_Mozgo_Unnepek->findChild<PickList*>(u"FeastYearBox"_s);
+    return book.page(9)->findChild<PickList*>(u"FeastYearBox"_s);
 }
 
 QStringList feastLines(TForm2& book)
 {
     QStringList lines;
     for (int i = 1; i <= FeastLineCount; ++i) {
-        auto* line = book.P9_Mozgo_Unnepek->findChild<TextLabel*>(u"FeastLine%1"_s.arg(i));
+        auto* line = book.page(9)->findChild<TextLabel*>(u"FeastLine%1"_s.arg(i));
         lines << (line ? line->text() : u"<missing>"_s);
     }
     return lines;
@@ -79,72 +66,22 @@ QStringList feastLines(TForm2& book)
 void openAt(AppFixture& app, Page* page)
 {
     app.book->show();
-    app.book->ShowPage(app.book->P1_Tartalomjegyzek);
+    app.book->ShowPage(app.book->page(1));
     app.book->ShowPage(page);
 }
 
-// Moves a box to an item as the user does from the keyboard: Home and End for the ends, the arrow
-// keys step by step otherwise. Every step is a pick of its own.
+// Moves a box to an item as the user does from the keyboard.
 bool pickByKeys(PickList* box, const QString& item)
 {
-    const int target = box->findText(item);
-    if (target < 0)
-        return false;
-    box->setFocus();
-    if (target == 0)
-        QTest::keyClick(box, Qt::Key_Home);
-    else if (target == box->count() - 1)
-        QTest::keyClick(box, Qt::Key_End);
-    for (int steps = 0; box->currentIndex() != target && steps < box->count(); ++steps)
-        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-    return box->currentIndex() == target;
+    return PageDriver(*box->parentWidget()).pickByKeys(box->objectName(), item);
 }
 
-// The area a text or a box really covers; a text's line box less the line's leading.
-QRect coverOf(const QWidget* w)
+// The page's layout holds; the failure names every problem.
+void checkLayout(const Page* page)
 {
-    if (auto* label = qobject_cast<const TextLabel*>(w))
-        return label->lineRect().adjusted(0, 0, 0, -2);
-    return w->geometry();
+    const QStringList problems = layoutProblems(*page);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
-
-QString describe(const QWidget* w)
-{
-    const QRect r = coverOf(w);
-    const QString what =
-        qobject_cast<const TextLabel*>(w) ? qobject_cast<const TextLabel*>(w)->text() : w->objectName();
-    return u"'%1' at %2,%3 size %4x%5"_s.arg(what).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// Texts and boxes of a page within [start, end) in x keep inside that span and apart from each other.
-void checkHalves(Page* page, const QList<QPair<int, int>>& halves)
-{
-    QList<QWidget*> parts;
-    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* label = qobject_cast<TextLabel*>(w);
-        if (!w->isHidden() && ((label && !label->text().isEmpty()) || qobject_cast<PickList*>(w)))
-            parts << w;
-    }
-    QVERIFY(!parts.isEmpty());
-    // Measured in the embedded page font, not a fallback.
-    QVERIFY2(QFontInfo(parts.first()->font()).family().startsWith(u"EB Garamond"_s),
-             qPrintable(QFontInfo(parts.first()->font()).family()));
-    for (const QWidget* w : parts) {
-        const QRect r = coverOf(w);
-        bool inside = false;
-        for (const auto& [start, end] : halves)
-            inside = inside || (r.left() >= start && r.right() < end);
-        QVERIFY2(inside, qPrintable(describe(w) + u" leaves its half"_s));
-    }
-    for (int i = 0; i < parts.size(); ++i) {
-        for (int j = i + 1; j < parts.size(); ++j) {
-            QVERIFY2(!coverOf(parts[i]).intersects(coverOf(parts[j])),
-                     qPrintable(describe(parts[i]) + u" overlaps "_s + describe(parts[j])));
-        }
-    }
-}
-
-constexpr int LeftHalfStart = 18, LeftHalfEnd = 332, RightHalfStart = 343, RightHalfEnd = 662;
 
 } // namespace
 
@@ -249,7 +186,7 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QString, weekday);
         AppFixture app;
-        openAt(app, app.book->P7_Feladatok);
+        openAt(app, app.book->page(7));
         const Calendar c = calendarOf(*app.book);
         QVERIFY(pickByKeys(c.year, year));
         const int realMonth = int(Months.indexOf(month)) + 1;
@@ -337,7 +274,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, text);
         AppFixture app;
-        openAt(app, app.book->P9_Mozgo_Unnepek);
+        openAt(app, app.book->page(9));
         PickList* box = feastYearBox(*app.book);
         if (year == u"2013"_s) // start elsewhere, so that the way back is a pick of its own
             QVERIFY(pickByKeys(box, u"2014"_s));
@@ -395,12 +332,12 @@ private slots:
     void calendarLayout()
     {
         AppFixture app;
-        openAt(app, app.book->P7_Feladatok);
+        openAt(app, app.book->page(7));
         const Calendar c = calendarOf(*app.book);
         QVERIFY(pickByKeys(c.month, u"Szeptember"_s));
         for (int day = 1; day <= 7; ++day) {
             QVERIFY(pickByKeys(c.day, u"%1"_s.arg(day, 2, 10, QLatin1Char('0'))));
-            checkHalves(app.book->P7_Feladatok, {{RightHalfStart, RightHalfEnd}});
+            checkLayout(app.book->page(7));
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(c.weekday->text()));
         }
@@ -410,7 +347,7 @@ private slots:
     void feastsLayout()
     {
         AppFixture app;
-        auto* first = app.book->P9_Mozgo_Unnepek->findChild<TextLabel*>(u"FeastLine1"_s);
+        auto* first = app.book->page(9)->findChild<TextLabel*>(u"FeastLine1"_s);
         QVERIFY(first);
         const QFontMetrics metrics(first->font());
         QStringList widest(FeastLineCount);
@@ -422,12 +359,12 @@ private slots:
             }
         }
         for (int i = 0; i < FeastLineCount; ++i)
-            app.book->P9_Mozgo_Unnepek->findChild<TextLabel*>(u"FeastLine%1"_s.arg(i + 1))->setText(widest[i]);
-        checkHalves(app.book->P9_Mozgo_Unnepek, {{LeftHalfStart, LeftHalfEnd}, {RightHalfStart, RightHalfEnd}});
+            app.book->page(9)->findChild<TextLabel*>(u"FeastLine%1"_s.arg(i + 1))->setText(widest[i]);
+        checkLayout(app.book->page(9));
         // The left half holds groups 1-4 (lines 1-5), the right half groups 5-10.
         for (int i = 0; i < FeastLineCount; ++i) {
-            const auto* line = app.book->P9_Mozgo_Unnepek->findChild<TextLabel*>(u"FeastLine%1"_s.arg(i + 1));
-            QCOMPARE(line->x() < LeftHalfEnd, i < 5);
+            const auto* line = app.book->page(9)->findChild<TextLabel*>(u"FeastLine%1"_s.arg(i + 1));
+            QCOMPARE(Page::LeftHalf.contains(line->anchor()), i < 5);
         }
     }
 };

@@ -85,12 +85,12 @@ private slots:
     {
         AppFixture app;
         app.cover->showInPlace();
-        app.book->ShowPage(app.book->P1_Tartalomjegyzek); // the book opens at whatever page it has
+        app.book->ShowPage(app.book->page(1)); // the book opens at whatever page it has
         app.cover->CoverTimerTick();
         QVERIFY(!app.cover->isVisible());
         QVERIFY(!app.cover->CoverTimer->isActive());
         QVERIFY(app.book->isVisible());
-        QCOMPARE(app.book->seenPage(), app.book->P1_Tartalomjegyzek);
+        QCOMPARE(app.book->seenPage(), app.book->page(1));
     }
 
     void bookOpenedFromTheIconBeforeTheCoverTimerStaysOpen()
@@ -98,11 +98,11 @@ private slots:
         AppFixture app;
         app.cover->showInPlace();
         app.cover->TrayIconActivated(QSystemTrayIcon::DoubleClick);
-        app.book->ShowPage(app.book->P6_Kalen_2lap);
+        app.book->ShowPage(app.book->page(6));
         app.cover->CoverTimerTick();
         QVERIFY(!app.cover->isVisible());
         QVERIFY(app.book->isVisible());
-        QCOMPARE(app.book->seenPage(), app.book->P6_Kalen_2lap);
+        QCOMPARE(app.book->seenPage(), app.book->page(6));
     }
 
     void trayMouse_data()
@@ -126,8 +126,8 @@ private slots:
         QFETCH(bool, opens);
         AppFixture app;
         app.cover->CoverTimerTick();
-        app.book->ShowPage(app.book->P1_Tartalomjegyzek);
-        app.book->ShowPage(app.book->P8_Naplo);
+        app.book->ShowPage(app.book->page(1));
+        app.book->ShowPage(app.book->page(8));
         app.book->HideBook();
         app.cover->setTrayHostActivates(hostActivates);
         app.cover->TrayIconActivated(static_cast<QSystemTrayIcon::ActivationReason>(reason));
@@ -135,7 +135,7 @@ private slots:
             QVERIFY(app.book->isVisible());
             QCOMPARE(app.book->seenPage(), nullptr);
         } else {
-            QCOMPARE(app.book->seenPage(), app.book->P8_Naplo);
+            QCOMPARE(app.book->seenPage(), app.book->page(8));
         }
     }
 
@@ -203,11 +203,11 @@ private slots:
 
         app.book->OpenBookAtContents();
         auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
-        click(app.book->P1_Tartalomjegyzek->findChild<TextLabel*>(QStringLiteral("Vendégkönyv")));
-        app.book->ShowPage(app.book->P4_Nevjegy);
-        click(app.book->P4_Nevjegy->findChild<TextLabel*>(QStringLiteral("HomepageLine")));
-        click(app.book->P4_Nevjegy->findChild<TextLabel*>(QStringLiteral("MailLine")));
-        click(app.book->P4_Nevjegy->findChild<TextLabel*>(QStringLiteral("DateLine")));
+        click(app.book->page(1)->findChild<TextLabel*>(QStringLiteral("Vendégkönyv")));
+        app.book->ShowPage(app.book->page(4));
+        click(app.book->page(4)->findChild<TextLabel*>(QStringLiteral("HomepageLine")));
+        click(app.book->page(4)->findChild<TextLabel*>(QStringLiteral("MailLine")));
+        click(app.book->page(4)->findChild<TextLabel*>(QStringLiteral("DateLine")));
         QCOMPARE(app.system.links.size(), std::size_t{4});
         QCOMPARE(app.system.links[0].target, guestbookAddress());
         QCOMPARE(app.system.links[0].window, LinkWindow::Maximised);

@@ -44,7 +44,7 @@ QWidget* control(TForm2& book, const State& state, const QString& name)
         return nullptr;
     }
     if (where == QLatin1String("Contents"))
-        return book.P1_Tartalomjegyzek->findChild<TextLabel*>(what);
+        return book.page(1)->findChild<TextLabel*>(what);
     Page* page = book.pages()[static_cast<std::size_t>(state.isEmpty() ? 0 : state.last() - 1)];
     return page->findChild<QWidget*>(what, Qt::FindDirectChildrenOnly);
 }
@@ -201,11 +201,11 @@ private slots:
             bool running;
         };
         const Expected expected[] = {
-            {app.book->AlmanacTimer, "AlmanacTimer", 1000, true},
-            {app.book->SchedulerTimer, "SchedulerTimer", 1000, true},
-            {app.book->ShutdownTimer, "ShutdownTimer", 30000, false},
-            {app.book->RestartTimer, "RestartTimer", 30000, false},
-            {app.book->NoticeTimer, "NoticeTimer", 2000, false},
+            {app.book->findChild<QTimer*>(QStringLiteral("AlmanacTimer")), "AlmanacTimer", 1000, true},
+            {app.book->findChild<QTimer*>(QStringLiteral("SchedulerTimer")), "SchedulerTimer", 1000, true},
+            {app.book->findChild<QTimer*>(QStringLiteral("ShutdownTimer")), "ShutdownTimer", 30000, false},
+            {app.book->findChild<QTimer*>(QStringLiteral("RestartTimer")), "RestartTimer", 30000, false},
+            {app.book->findChild<QTimer*>(QStringLiteral("NoticeTimer")), "NoticeTimer", 2000, false},
             {app.cover->CoverTimer, "CoverTimer", 3000, true},
         };
         for (const Expected& e : expected) {

@@ -1,14 +1,12 @@
 // The pages' texts in our font: no two texts overlap and every text stays inside its half of the book.
 #include "AppFixture.h"
+#include "LayoutCheck.h"
 #include "ui/Page.h"
 #include "ui/TextLabel.h"
 
 #include <QTest>
 
 namespace {
-
-// Halves of a page, in page coordinates.
-constexpr int LeftHalfStart = 18, LeftHalfEnd = 332, RightHalfStart = 343, RightHalfEnd = 662;
 
 QString describe(const TextLabel* label)
 {
@@ -19,53 +17,32 @@ QString describe(const TextLabel* label)
         .arg(label->width());
 }
 
-// The area a text really covers: its advance box, less the line's leading.
-QRect inkBox(const TextLabel* label)
-{
-    return label->lineRect().adjusted(0, 0, 0, -2);
-}
-
 } // namespace
 
 class TestPageLayout : public QObject {
     Q_OBJECT
 private slots:
-    void textsStayInTheirHalfAndApart_data()
+    // Every page as it opens: texts, boxes and buttons inside their halves, apart from each other.
+    void layoutHolds_data()
     {
         QTest::addColumn<int>("page");
-        for (int page : {1, 2, 4})
+        for (int page = 1; page <= 9; ++page)
             QTest::addRow("page %d", page) << page;
     }
-    void textsStayInTheirHalfAndApart()
+    void layoutHolds()
     {
         QFETCH(int, page);
         AppFixture app;
-        Page* shown = app.book->pages()[static_cast<std::size_t>(page - 1)];
-        QList<TextLabel*> labels;
-        for (TextLabel* label : shown->findChildren<TextLabel*>()) {
-            if (!label->isHidden() && !label->text().isEmpty())
-                labels << label;
-        }
-        QVERIFY(!labels.isEmpty());
-        for (const TextLabel* label : labels) {
-            const bool left = label->x() < (LeftHalfEnd + RightHalfStart) / 2;
-            const int start = left ? LeftHalfStart : RightHalfStart;
-            const int end = left ? LeftHalfEnd : RightHalfEnd;
-            QVERIFY2(label->x() >= start && label->x() + label->width() <= end, qPrintable(describe(label)));
-        }
-        for (int i = 0; i < labels.size(); ++i) {
-            for (int j = i + 1; j < labels.size(); ++j) {
-                QVERIFY2(!inkBox(labels[i]).intersects(inkBox(labels[j])),
-                         qPrintable(describe(labels[i]) + QStringLiteral(" overlaps ") + describe(labels[j])));
-            }
-        }
+        app.book->AlmanacTimerTick(); // the second almanac page's values instead of its placeholders
+        const QStringList problems = layoutProblems(*app.book->page(page));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // Each entry row of the table of contents spans its half, from its first page number to its last.
     void contentsRowsSpanTheirHalf()
     {
         AppFixture app;
-        Page* contents = app.book->P1_Tartalomjegyzek;
+        Page* contents = app.book->page(1);
         int rows = 0;
         for (TextLabel* title : contents->findChildren<TextLabel*>()) {
             if (!title->isClickable())

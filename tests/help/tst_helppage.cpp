@@ -1,7 +1,7 @@
 // The help page: its start state, the user's picks, and the answers' hand layout in the real answer box.
 #include "AppFixture.h"
+#include "PageDriver.h"
 #include "common/TableText.h"
-#include "help/HelpPage.h"
 #include "help/HelpTopics.h"
 #include "ui/PickList.h"
 #include "ui/TransparentTextBox.h"
@@ -37,6 +37,17 @@ void pick(PickList* box, int index)
         QTest::keyClick(box, Qt::Key_Up);
 }
 
+// The page's two controls, found by their names.
+struct HelpControls {
+    explicit HelpControls(TForm2& book)
+        : TopicBox(PageDriver(book).box(QStringLiteral("TopicBox")))
+        , AnswerBox(PageDriver(book).find<TransparentTextBox>(QStringLiteral("AnswerBox")))
+    {
+    }
+    PickList* TopicBox;
+    TransparentTextBox* AnswerBox;
+};
+
 } // namespace
 
 class TestHelpPage : public QObject {
@@ -45,7 +56,8 @@ private slots:
     void startsAtTheFirstQuestion()
     {
         AppFixture app;
-        HelpPage* help = app.book->helpPage;
+        const HelpControls controls(*app.book);
+        const HelpControls* help = &controls;
         QCOMPARE(help->TopicBox->count(), 19);
         QCOMPARE(help->TopicBox->currentText(), QStringLiteral("...hogy mire jó a 'Feljegyzés szerkesztö'?"));
         QCOMPARE(help->TopicBox->toolTip(), help->TopicBox->currentText());
@@ -58,9 +70,10 @@ private slots:
     void userPicksShowTheirAnswer()
     {
         AppFixture app;
-        HelpPage* help = app.book->helpPage;
+        const HelpControls controls(*app.book);
+        const HelpControls* help = &controls;
         app.book->OpenBookAtContents();
-        app.book->ShowPage(app.book->P5_Sugo);
+        app.book->ShowPage(app.book->page(5));
         pick(help->TopicBox, 8);
         QCOMPARE(help->TopicBox->toolTip(), QStringLiteral("...hogyan lehet programot futtatni?"));
         QCOMPARE(help->AnswerBox->toPlainText().size(), 409);
@@ -88,11 +101,11 @@ private slots:
     {
         QFETCH(int, topic);
         AppFixture app;
-        HelpPage* help = app.book->helpPage;
+        const HelpControls controls(*app.book);
+        const HelpControls* help = &controls;
         app.book->OpenBookAtContents();
-        app.book->ShowPage(app.book->P5_Sugo);
-        help->TopicBox->selectQuietly(topic);
-        help->TopicBoxChange();
+        app.book->ShowPage(app.book->page(5));
+        QVERIFY(PageDriver(*app.book).pickByKeys(QStringLiteral("TopicBox"), topic));
         const QStringList lines = wrappedLines(help->AnswerBox);
         const QString answer = help->AnswerBox->toPlainText();
         for (int i = 0; i < lines.size(); ++i) {

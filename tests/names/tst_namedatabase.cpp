@@ -323,15 +323,15 @@ void TestNameDatabase::tellingEntries()
     QCOMPARE(text(entry.Origin), origin);
     QCOMPARE(text(entry.Meaning), meaning);
     QCOMPARE(text(entry.NameDays), nameDays);
-    QCOMPARE(FindNameEntry(name), &entry);
+    QCOMPARE(findNameEntry(name), &entry);
 }
 
 void TestNameDatabase::findsEveryNameAsItsOwnEntry()
 {
     for (const NameEntry& entry : NameDatabase())
-        QCOMPARE(FindNameEntry(text(entry.Name)), &entry);
+        QCOMPARE(findNameEntry(text(entry.Name)), &entry);
     for (const QString& name : OSpelledNames)
-        QVERIFY2(FindNameEntry(name) != nullptr, qPrintable(name));
+        QVERIFY2(findNameEntry(name) != nullptr, qPrintable(name));
 }
 
 void TestNameDatabase::lookupFindsOnlyExactText_data()
@@ -355,7 +355,7 @@ void TestNameDatabase::lookupFindsOnlyExactText_data()
 void TestNameDatabase::lookupFindsOnlyExactText()
 {
     QFETCH(QString, text);
-    QCOMPARE(FindNameEntry(text), nullptr);
+    QCOMPARE(findNameEntry(text), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestNameDatabase)

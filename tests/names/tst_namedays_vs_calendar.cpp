@@ -92,13 +92,13 @@ void TestNameDaysVsCalendar::everyCalendarNameIsListedButOne()
     QSet<QString> respelled;
     for (const QString& calendarName : calendarDaysByName().keys()) {
         if (calendarName == u"Katinka"_s) {
-            QCOMPARE(FindNameEntry(calendarName), nullptr);
+            QCOMPARE(findNameEntry(calendarName), nullptr);
             continue;
         }
-        if (FindNameEntry(calendarName))
+        if (findNameEntry(calendarName))
             continue;
         const QString listed = QString(calendarName).replace(u'ő', u'ö');
-        QVERIFY2(FindNameEntry(listed), qPrintable(u"not in the list: "_s + calendarName));
+        QVERIFY2(findNameEntry(listed), qPrintable(u"not in the list: "_s + calendarName));
         respelled.insert(listed);
     }
     QCOMPARE(respelled, OSpelledNames);
@@ -117,7 +117,7 @@ void TestNameDaysVsCalendar::nameDaysFollowTheCalendar()
 {
     static const QMap<QString, QList<QDate>> calendar = calendarDaysByName();
     QFETCH(QString, name);
-    const NameEntry* entry = FindNameEntry(name);
+    const NameEntry* entry = findNameEntry(name);
     QVERIFY(entry);
     const QString nameDays = nameText(entry->NameDays).toString();
     const QList<QDate> days = calendar.value(calendarSpelling(name));

@@ -1,8 +1,9 @@
 // The name-day finder on its page: the start state, the user's picks, quiet selections from code,
 // and every name's values laid out in the page font within the left half.
 #include "AppFixture.h"
+#include "LayoutCheck.h"
+#include "PageDriver.h"
 #include "names/NameDatabase.h"
-#include "names/NameFinder.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
 #include "ui/PictureButton.h"
@@ -15,14 +16,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The left half of a page ends here (page coordinates).
-constexpr int LeftHalfEnd = 332;
-
 struct Shown {
     QString origin, meaning, nameDays;
 };
 
-Shown shown(const NameFinder* finder)
+// The finder's controls, found by their names as a user's tools find them.
+struct Finder {
+    explicit Finder(TForm2& book)
+        : driver(book)
+        , NameBox(driver.box(u"NameBox"_s))
+        , OriginLabel(driver.label(u"OriginLabel"_s))
+        , MeaningLabel(driver.label(u"MeaningLabel"_s))
+        , NameDaysLabel(driver.label(u"NameDaysLabel"_s))
+    {
+    }
+    PageDriver driver;
+    PickList* NameBox;
+    TextLabel* OriginLabel;
+    TextLabel* MeaningLabel;
+    TextLabel* NameDaysLabel;
+};
+
+Shown shown(const Finder* finder)
 {
     return {finder->OriginLabel->text(), finder->MeaningLabel->text(), finder->NameDaysLabel->text()};
 }
@@ -48,19 +63,10 @@ void pickAgain(PickList* box)
     QTRY_VERIFY(!box->view()->isVisible());
 }
 
-// The texts of the page's labels whose line starts on a row, left to right, joined.
-QString row(const Page* page, int y, int maxX = LeftHalfEnd)
+// The texts of a row of the left half, left to right, a blank where they stand apart.
+QString row(const Page* page, int y)
 {
-    QList<const TextLabel*> labels;
-    for (const TextLabel* label : page->findChildren<TextLabel*>()) {
-        if (label->anchor().y() == y && label->x() < maxX && !label->isHidden())
-            labels << label;
-    }
-    std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
-    QString text;
-    for (const TextLabel* label : labels)
-        text += label->text();
-    return text;
+    return rowText(*page, y, Page::LeftHalf);
 }
 
 } // namespace
@@ -71,7 +77,8 @@ private slots:
     void startsAtTheFirstName()
     {
         AppFixture app;
-        const NameFinder* finder = app.book->nameFinder;
+        const Finder found(*app.book);
+        const Finder* finder = &found;
         PickList* box = finder->NameBox;
         QCOMPARE(box->objectName(), u"NameBox"_s);
         QCOMPARE(box->count(), 624);
@@ -87,26 +94,26 @@ private slots:
         QCOMPARE(box->height(), 31);
         QCOMPARE(box->width(), 129);
         QCOMPARE(box->y(), 77);
-        auto* dropDown = app.book->P3_Nevnap_Feljegyzes->findChild<PictureButton*>(u"NameBoxDropDown"_s);
+        auto* dropDown = app.book->page(3)->findChild<PictureButton*>(u"NameBoxDropDown"_s);
         QVERIFY(dropDown);
         QCOMPARE(dropDown->geometry(), QRect(box->x() + 110, 77, 21, 31));
-        const Page* page = app.book->P3_Nevnap_Feljegyzes;
+        const Page* page = app.book->page(3);
         QCOMPARE(row(page, 32), u"Névnap kereső"_s);
-        QCOMPARE(row(page, 80), u"A(z) '' név..."_s);
+        QCOMPARE(row(page, 80), u"A(z) ' ' név..."_s);
         QCOMPARE(row(page, 112), u"...Eredete:"_s);
         QCOMPARE(row(page, 168), u"...Jelentése:"_s);
         QCOMPARE(row(page, 224), u"...Névnapja(i):"_s);
         // The sentence reads around the box: its parts neither run under the box nor leave the half.
         QList<const TextLabel*> sentence;
         for (const TextLabel* label : page->findChildren<TextLabel*>()) {
-            if (label->anchor().y() == 80 && label->x() < LeftHalfEnd)
+            if (label->anchor().y() == 80 && Page::LeftHalf.contains(label->anchor()))
                 sentence << label;
         }
         QCOMPARE(sentence.size(), 3);
         for (const TextLabel* part : sentence) {
             QVERIFY2(!part->lineRect().intersects(box->geometry().united(dropDown->geometry())),
                      qPrintable(part->text()));
-            QVERIFY(part->lineRect().right() < LeftHalfEnd);
+            QVERIFY(part->lineRect().right() <= Page::LeftHalf.right());
         }
         QVERIFY(box->x() >= 60);
         for (const TextLabel* line : {finder->OriginLabel, finder->MeaningLabel, finder->NameDaysLabel}) {
@@ -123,8 +130,8 @@ private slots:
     {
         AppFixture app;
         app.book->OpenBookAtContents();
-        app.book->ShowPage(app.book->P3_Nevnap_Feljegyzes);
-        PickList* box = app.book->nameFinder->NameBox;
+        app.book->ShowPage(app.book->page(3));
+        PickList* box = PageDriver(*app.book).box(u"NameBox"_s);
         box->showPopup();
         QTRY_VERIFY(box->view()->isVisible());
         QAbstractItemView* list = box->view();
@@ -157,8 +164,9 @@ private slots:
         QFETCH(QString, nameDays);
         AppFixture app;
         app.book->OpenBookAtContents();
-        app.book->ShowPage(app.book->P3_Nevnap_Feljegyzes);
-        const NameFinder* finder = app.book->nameFinder;
+        app.book->ShowPage(app.book->page(3));
+        const Finder found(*app.book);
+        const Finder* finder = &found;
         pick(finder->NameBox, name);
         QCOMPARE(finder->NameBox->currentText(), name);
         QCOMPARE(shown(finder).origin, origin);
@@ -166,7 +174,7 @@ private slots:
         QCOMPARE(shown(finder).nameDays, nameDays);
         // An empty meaning empties its line; its heading stays.
         QCOMPARE(finder->MeaningLabel->width() == 0, meaning.isEmpty());
-        QCOMPARE(row(app.book->P3_Nevnap_Feljegyzes, 168), u"...Jelentése:"_s);
+        QCOMPARE(row(app.book->page(3), 168), u"...Jelentése:"_s);
     }
 
     // A selection from code runs no reaction; the user's pick of the selected item runs it, each time.
@@ -174,8 +182,9 @@ private slots:
     {
         AppFixture app;
         app.book->OpenBookAtContents();
-        app.book->ShowPage(app.book->P3_Nevnap_Feljegyzes);
-        NameFinder* finder = app.book->nameFinder;
+        app.book->ShowPage(app.book->page(3));
+        Finder found(*app.book);
+        Finder* finder = &found;
         pick(finder->NameBox, u"Manna"_s);
         finder->NameBox->selectQuietly(finder->NameBox->findText(u"Mária"_s));
         QCOMPARE(shown(finder).origin, u"Héber-Német-Magyar"_s);
@@ -195,17 +204,21 @@ private slots:
     void everyNameFitsTheLeftHalf()
     {
         AppFixture app;
-        NameFinder* finder = app.book->nameFinder;
+        Finder found(*app.book);
+        Finder* finder = &found;
         PickList* box = finder->NameBox;
         const QFontMetrics boxFont(box->font());
         const int boxTextRoom = 170 - 60 - 4; // from inside the border and padding to the drop-down picture
         QStringList tooWide;
+        // Each name in turn, as the user steps down the focused box.
+        box->setFocus();
         for (int i = 0; i < box->count(); ++i) {
-            box->selectQuietly(i);
-            finder->NameBoxChange();
+            if (i > 0)
+                QTest::keyClick(box, Qt::Key_Down);
+            QCOMPARE(box->currentIndex(), i);
             QCOMPARE(shown(finder).nameDays, nameText(NameDatabase()[static_cast<std::size_t>(i)].NameDays));
             for (const TextLabel* line : {finder->OriginLabel, finder->MeaningLabel, finder->NameDaysLabel}) {
-                if (line->lineRect().right() >= LeftHalfEnd)
+                if (line->lineRect().right() > Page::LeftHalf.right())
                     tooWide
                         << u"%1: '%2' ends at %3"_s.arg(box->currentText(), line->text()).arg(line->lineRect().right());
             }

@@ -2,7 +2,9 @@
 // deleting, the sorted list and its count, a refused write, hand-edited lines, and today's note on the second
 // almanac page at the scheduler's tick.
 #include "AppFixture.h"
-#include "almanac/SecondAlmanacPage.h"
+#include "LayoutCheck.h"
+#include "PageDriver.h"
+#include "ReferenceTables.h"
 #include "notes/NoteEditor.h"
 #include "store/DataFile.h"
 #include "store/Sections.h"
@@ -24,13 +26,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString NewNoteText = u"(Új feljegyzés)"_s;
-const QStringList Months = {u"Január"_s, u"Február"_s,   u"Március"_s,    u"Április"_s, u"Május"_s,    u"Június"_s,
-                            u"Július"_s, u"Augusztus"_s, u"Szeptember"_s, u"Október"_s, u"November"_s, u"December"_s};
-const QStringList Abbreviations = {u"Jan."_s, u"Feb."_s, u"Már."_s, u"Ápr."_s, u"Máj."_s, u"Jún."_s,
-                                   u"Júl."_s, u"Aug."_s, u"Sze."_s, u"Okt."_s, u"Nov."_s, u"Dec."_s};
-
-// The right half of a page, in page coordinates.
-constexpr int RightHalfStart = 343, RightHalfEnd = 662;
+using Reference::MonthAbbreviations;
+using Reference::Months;
 
 // Makes a locale the default for a scope.
 class ScopedDefaultLocale {
@@ -44,15 +41,39 @@ private:
     QLocale previous;
 };
 
+// The editor's controls, found by their names.
+struct NoteControls {
+    explicit NoteControls(const PageDriver& driver)
+        : NoteMonthBox(driver.box(u"NoteMonthBox"_s))
+        , NoteDayBox(driver.box(u"NoteDayBox"_s))
+        , NoteTextBox(driver.textBox(u"NoteTextBox"_s))
+        , NoteSaveButton(driver.button(u"NoteSaveButton"_s))
+        , NotesBox(driver.box(u"NotesBox"_s))
+        , NoteDeleteButton(driver.button(u"NoteDeleteButton"_s))
+        , NoteCountLabel(driver.label(u"NoteCountLabel"_s))
+        , TodayNotesBox(driver.find<TransparentTextBox>(u"TodayNotesBox"_s))
+    {
+    }
+    PickList* NoteMonthBox;
+    PickList* NoteDayBox;
+    QLineEdit* NoteTextBox;
+    PictureButton* NoteSaveButton;
+    PickList* NotesBox;
+    PictureButton* NoteDeleteButton;
+    TextLabel* NoteCountLabel;
+    TransparentTextBox* TodayNotesBox;
+};
+
 struct Editor {
     explicit Editor(AppFixture& fixture)
         : app(fixture)
-        , notes(*fixture.book->noteEditor)
+        , driver(*fixture.book)
+        , notes(driver)
         , file(fixture.dir.filePath(u"Virand.dat"_s))
     {
         // The book open at the name-day and notes page, as the user sees it.
         app.book->OpenBookAtContents();
-        app.book->ShowPage(app.book->P3_Nevnap_Feljegyzes);
+        app.book->ShowPage(app.book->page(3));
     }
 
     QStringList listed() const
@@ -62,44 +83,15 @@ struct Editor {
             lines << notes.NotesBox->itemText(i);
         return lines;
     }
-    QString todaysNote() const { return app.book->secondAlmanac->TodayNotesBox->toPlainText(); }
+    QString todaysNote() const { return notes.TodayNotesBox->toPlainText(); }
+    // What the creation step does: the list read from the file, here after the test has written it by hand.
+    void reload() { app.book->findChild<NoteEditor*>()->reloadList(); }
 
     AppFixture& app;
-    NoteEditor& notes;
+    PageDriver driver;
+    NoteControls notes;
     DataFile file;
 };
-
-// Moves a box to an entry with the arrow keys, as the user does on the focused box.
-bool pickByKeys(PickList* box, int target)
-{
-    box->setFocus();
-    for (int steps = 0; box->currentIndex() != target && steps <= box->count(); ++steps)
-        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-    return box->currentIndex() == target;
-}
-
-// Picks a line in the open list: the arrow keys to it, then Return; only that line is picked.
-bool pickInList(PickList* box, int target)
-{
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    if (!QTest::qWaitFor([&] { return list->isVisible(); }))
-        return false;
-    for (int steps = 0; list->currentIndex().row() != target && steps <= box->count(); ++steps)
-        QTest::keyClick(list, list->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
-    QTest::keyClick(list, Qt::Key_Return);
-    return QTest::qWaitFor([&] { return !list->isVisible(); }) && box->currentIndex() == target;
-}
-
-// Replaces the text of a one-line box by typing: a click into it, select all, erase, then each character.
-void typeInto(QLineEdit* box, const QString& text)
-{
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 void click(QWidget* picture)
 {
@@ -109,9 +101,9 @@ void click(QWidget* picture)
 // Month 1..12, day 1..31, typed text, then the save picture.
 void saveNote(Editor& e, int month, int day, const QString& text)
 {
-    QVERIFY(pickByKeys(e.notes.NoteMonthBox, month - 1));
-    QVERIFY(pickByKeys(e.notes.NoteDayBox, day - 1));
-    typeInto(e.notes.NoteTextBox, text);
+    QVERIFY(e.driver.pickByKeys(u"NoteMonthBox"_s, month - 1));
+    QVERIFY(e.driver.pickByKeys(u"NoteDayBox"_s, day - 1));
+    e.driver.type(u"NoteTextBox"_s, text);
     QCOMPARE(e.notes.NoteTextBox->text(), text);
     click(e.notes.NoteSaveButton);
 }
@@ -120,7 +112,7 @@ void selectLine(Editor& e, const QString& line)
 {
     const int index = e.notes.NotesBox->findText(line);
     QVERIFY2(index >= 0, qPrintable(line));
-    QVERIFY(pickInList(e.notes.NotesBox, index));
+    QVERIFY(e.driver.pickInList(u"NotesBox"_s, index));
 }
 
 void checkReset(const Editor& e)
@@ -131,72 +123,28 @@ void checkReset(const Editor& e)
     QCOMPARE(e.notes.NotesBox->currentIndex(), -1);
 }
 
-// The texts of the page's labels on a row of the right half, left to right, a blank where they stand apart.
+// The texts of a row of the right half, left to right, a blank where they stand apart.
 QString row(const Page* page, int y)
 {
-    QList<const TextLabel*> labels;
-    for (const TextLabel* label : page->findChildren<TextLabel*>()) {
-        if (label->anchor().y() == y && label->x() >= RightHalfStart && !label->isHidden())
-            labels << label;
-    }
-    std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
-    QString text;
-    int end = -1;
-    for (const TextLabel* label : labels) {
-        if (end >= 0 && label->x() > end + 1)
-            text += u' ';
-        text += label->text();
-        end = label->x() + label->width();
-    }
-    return text;
+    return rowText(*page, y, Page::RightHalf);
 }
 
-// The area a text or a control covers; a text's line box less the line's leading.
-QRect coverOf(const QWidget* w)
-{
-    if (auto* label = qobject_cast<const TextLabel*>(w))
-        return label->lineRect().adjusted(0, 0, 0, -2);
-    return w->geometry();
-}
-
-QString describe(const QWidget* w)
-{
-    const QRect r = coverOf(w);
-    auto* label = qobject_cast<const TextLabel*>(w);
-    return u"'%1' at %2,%3 size %4x%5"_s.arg(label ? label->text() : w->objectName())
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height());
-}
-
-// The texts and controls of the right half keep inside it; no two texts overlap, and no text lies under a
-// control. (A drop-down or save picture lies over its own box's end by design.)
+// The half's controls are all there, and the page's layout holds (texts and controls inside their halves,
+// apart from each other).
 void checkRightHalf(const Page* page)
 {
-    QList<const QWidget*> texts, controls;
+    QList<const QWidget*> controls;
     for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isHidden() || w->x() < RightHalfStart || w->y() > 440) // the page's own buttons lie below
+        // The page's own picture buttons lie below the half's controls.
+        if (w->isHidden() || !Page::RightHalf.contains(w->geometry()) || w->y() > 440 ||
+            qobject_cast<const TextLabel*>(w))
             continue;
-        auto* label = qobject_cast<const TextLabel*>(w);
-        if (label && !label->text().isEmpty())
-            texts << w;
-        else if (!label && !w->testAttribute(Qt::WA_TransparentForMouseEvents)) // ornaments are pictures only
+        if (!w->testAttribute(Qt::WA_TransparentForMouseEvents)) // ornaments are pictures only
             controls << w;
     }
     QCOMPARE(controls.size(), 9); // three boxes with their drop-downs, the text box, two buttons
-    QVERIFY2(QFontInfo(texts.first()->font()).family().startsWith(u"EB Garamond"_s),
-             qPrintable(QFontInfo(texts.first()->font()).family()));
-    for (const QWidget* w : texts + controls)
-        QVERIFY2(coverOf(w).right() < RightHalfEnd, qPrintable(describe(w) + u" leaves the half"_s));
-    for (int i = 0; i < texts.size(); ++i) {
-        for (int j = i + 1; j < texts.size(); ++j)
-            QVERIFY2(!coverOf(texts[i]).intersects(coverOf(texts[j])),
-                     qPrintable(describe(texts[i]) + u" overlaps "_s + describe(texts[j])));
-        for (const QWidget* control : controls)
-            QVERIFY2(!coverOf(texts[i]).intersects(coverOf(control)),
-                     qPrintable(describe(texts[i]) + u" lies under "_s + describe(control)));
-    }
+    const QStringList problems = layoutProblems(*page);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 } // namespace
@@ -209,7 +157,7 @@ private slots:
     {
         AppFixture app;
         Editor e(app);
-        const Page* page = app.book->P3_Nevnap_Feljegyzes;
+        const Page* page = app.book->page(3);
         checkReset(e);
         QCOMPARE(e.listed(), QStringList());
         QCOMPARE(e.notes.NoteCountLabel->text(), u"0"_s);
@@ -353,8 +301,8 @@ private slots:
         AppFixture app;
         Editor e(app);
         e.file.WriteString(NoteSection, key, value);
-        e.notes.reloadList();
-        QVERIFY(pickByKeys(e.notes.NoteMonthBox, static_cast<int>(Months.indexOf(month))));
+        e.reload();
+        QVERIFY(e.driver.pickByKeys(u"NoteMonthBox"_s, static_cast<int>(Months.indexOf(month))));
         selectLine(e, key + u'=' + value);
         QCOMPARE(e.notes.NoteMonthBox->currentText(), monthAfter);
         QCOMPARE(e.notes.NoteDayBox->currentIndex() < 0, dayAfter.isEmpty());
@@ -370,7 +318,7 @@ private slots:
         AppFixture app;
         Editor e(app);
         e.file.WriteString(NoteSection, u"Jan. 45."_s, u"Túl nagy"_s);
-        e.notes.reloadList();
+        e.reload();
         selectLine(e, u"Jan. 45.=Túl nagy"_s);
         QCOMPARE(e.notes.NoteDayBox->currentIndex(), -1);
         click(e.notes.NoteSaveButton);
@@ -409,9 +357,9 @@ private slots:
         e.file.WriteString(NoteSection, u"Aug. 05."_s, u"Nyár"_s);
         for (const QString& note : others)
             e.file.WriteString(NoteSection, note.section(u'=', 0, 0), note.section(u'=', 1));
-        e.notes.reloadList();
+        e.reload();
         selectLine(e, u"Aug. 05.=Nyár"_s);
-        QVERIFY(pickByKeys(e.notes.NoteMonthBox, 8)); // Szeptember
+        QVERIFY(e.driver.pickByKeys(u"NoteMonthBox"_s, 8)); // Szeptember
         click(e.notes.NoteDeleteButton);
         QVERIFY(!e.file.ValueExists(NoteSection, u"Sze. 05."_s));
         QCOMPARE(e.file.ReadString(NoteSection, u"Aug. 05."_s), u"Nyár"_s);
@@ -425,8 +373,8 @@ private slots:
         AppFixture app;
         Editor e(app);
         saveNote(e, 6, 4, u"Nyár"_s);
-        QVERIFY(pickByKeys(e.notes.NoteMonthBox, 5));
-        QVERIFY(pickByKeys(e.notes.NoteDayBox, 3));
+        QVERIFY(e.driver.pickByKeys(u"NoteMonthBox"_s, 5));
+        QVERIFY(e.driver.pickByKeys(u"NoteDayBox"_s, 3));
         click(e.notes.NoteDeleteButton);
         QCOMPARE(e.file.ReadString(NoteSection, u"Jún. 04."_s), u"Nyár"_s);
         QCOMPARE(e.notes.NoteMonthBox->currentText(), u"Június"_s);
@@ -449,13 +397,13 @@ private slots:
         AppFixture app;
         Editor e(app);
         for (int i = 0; i < notes; ++i) {
-            const QString key = Abbreviations[i / 31] + u" %1."_s.arg(i % 31 + 1, 2, 10, QLatin1Char('0'));
+            const QString key = MonthAbbreviations[i / 31] + u" %1."_s.arg(i % 31 + 1, 2, 10, QLatin1Char('0'));
             e.file.WriteString(NoteSection, key, u"jegyzet"_s);
         }
-        e.notes.reloadList();
+        e.reload();
         QCOMPARE(e.notes.NotesBox->count(), notes);
-        QCOMPARE(row(app.book->P3_Nevnap_Feljegyzes, 292), u"A feljegyzés dobozban %1 feljegyzés"_s.arg(notes));
-        checkRightHalf(app.book->P3_Nevnap_Feljegyzes);
+        QCOMPARE(row(app.book->page(3), 292), u"A feljegyzés dobozban %1 feljegyzés"_s.arg(notes));
+        checkRightHalf(app.book->page(3));
     }
 
     // A data file that refuses writes: the save reports the file's full path and stops there, so the boxes
@@ -468,8 +416,8 @@ private slots:
         QVERIFY(QFile::setPermissions(e.file.path(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                                          QFileDevice::ReadOther)); // 0444
         selectLine(e, u"Máj. 05.=régi"_s);
-        QVERIFY(pickByKeys(e.notes.NoteDayBox, 5));
-        typeInto(e.notes.NoteTextBox, u"új"_s);
+        QVERIFY(e.driver.pickByKeys(u"NoteDayBox"_s, 5));
+        e.driver.type(u"NoteTextBox"_s, u"új"_s);
         click(e.notes.NoteSaveButton);
         QCOMPARE(app.errors.errors, QStringList{u"Unable to write to "_s + app.dir.filePath(u"Virand.dat"_s)});
         QCOMPARE(e.notes.NoteMonthBox->currentText(), u"Május"_s);
@@ -495,7 +443,7 @@ private slots:
         QCOMPARE(e.todaysNote(), QString());
 
         saveNote(e, 5, 5, u"Anyák napja"_s);
-        QVERIFY(app.book->SchedulerTimer->isActive());
+        QVERIFY(app.book->findChild<QTimer*>(QStringLiteral("SchedulerTimer"))->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(e.todaysNote(), u"Anyák napja"_s, 2500);
 
         app.clock.set({2013, 5, 6, 0, 0, 0});
@@ -553,7 +501,7 @@ private slots:
             u"Nov. 01.=x"_s, u"Aug. 01.=x"_s};
         for (const QString& note : inFile)
             e.file.WriteString(NoteSection, note.section(u'=', 0, 0), note.section(u'=', 1));
-        e.notes.reloadList();
+        e.reload();
         saveNote(e, 4, 30, u"x"_s);
         const QStringList sorted = {
             u"Ápr. 11.=x"_s, u"Ápr. 30.=x"_s, u"Aug. 01.=x"_s, u"Aug. 20.=x"_s, u"Dec. 24.=x"_s, u"dec. 25.=x"_s,

@@ -22,7 +22,7 @@ QString oneLine(const QString& text)
 
 ToolRun printNameEntry(const QString& name, const Clock&)
 {
-    const NameEntry* entry = FindNameEntry(name);
+    const NameEntry* entry = findNameEntry(name);
     if (!entry) {
         return {ExitNotAName,
                 {},

@@ -1,0 +1,21 @@
+// Item lists of the date and time boxes.
+#include "ui/ItemLists.h"
+
+#include "almanac/MonthNames.h"
+
+QStringList monthItems()
+{
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << plainMonthName(month);
+    return months;
+}
+
+QStringList numberItems(int first, int last, int digits)
+{
+    QStringList items;
+    items.reserve(last - first + 1);
+    for (int n = first; n <= last; ++n)
+        items << QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0'));
+    return items;
+}
