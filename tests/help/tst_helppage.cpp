@@ -27,16 +27,6 @@ QStringList wrappedLines(QTextEdit* box)
     return lines;
 }
 
-// Picks an entry as the user does: with the keyboard on the focused box.
-void pick(PickList* box, int index)
-{
-    box->setFocus();
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > index)
-        QTest::keyClick(box, Qt::Key_Up);
-}
-
 // The page's two controls, found by their names.
 struct HelpControls {
     explicit HelpControls(TForm2& book)
@@ -74,12 +64,12 @@ private slots:
         const HelpControls* help = &controls;
         app.book->OpenBookAtContents();
         app.book->ShowPage(app.book->page(5));
-        pick(help->TopicBox, 8);
+        QVERIFY(PageDriver(*app.book).pickByKeys(QStringLiteral("TopicBox"), 8));
         QCOMPARE(help->TopicBox->toolTip(), QStringLiteral("...hogyan lehet programot futtatni?"));
         QCOMPARE(help->AnswerBox->toPlainText().size(), 409);
         QVERIFY(wrappedLines(help->AnswerBox).filter(QRegularExpression("^2, Kattintson a 'Tallózás' gombra")).size() ==
                 1);
-        pick(help->TopicBox, 18);
+        QVERIFY(PageDriver(*app.book).pickByKeys(QStringLiteral("TopicBox"), 18));
         QCOMPARE(help->AnswerBox->toPlainText().size(), 91);
         // A selection made by the program runs no reaction.
         help->TopicBox->selectQuietly(3);

@@ -42,27 +42,6 @@ Shown shown(const Finder* finder)
     return {finder->OriginLabel->text(), finder->MeaningLabel->text(), finder->NameDaysLabel->text()};
 }
 
-// Picks a name as the user does: with the keyboard on the focused box.
-void pick(PickList* box, const QString& name)
-{
-    const int index = box->findText(name);
-    QVERIFY2(index >= 0, qPrintable(name));
-    box->setFocus();
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > index)
-        QTest::keyClick(box, Qt::Key_Up);
-}
-
-// Picks the item that is already selected: the open list, then Return on its current row.
-void pickAgain(PickList* box)
-{
-    box->showPopup();
-    QTRY_VERIFY(box->view()->isVisible());
-    QTest::keyClick(box->view(), Qt::Key_Return);
-    QTRY_VERIFY(!box->view()->isVisible());
-}
-
 // The texts of a row of the left half, left to right, a blank where they stand apart.
 QString row(const Page* page, int y)
 {
@@ -167,7 +146,7 @@ private slots:
         app.book->ShowPage(app.book->page(3));
         const Finder found(*app.book);
         const Finder* finder = &found;
-        pick(finder->NameBox, name);
+        QVERIFY(finder->driver.pickByKeys(u"NameBox"_s, name));
         QCOMPARE(finder->NameBox->currentText(), name);
         QCOMPARE(shown(finder).origin, origin);
         QCOMPARE(shown(finder).meaning, meaning);
@@ -185,13 +164,14 @@ private slots:
         app.book->ShowPage(app.book->page(3));
         Finder found(*app.book);
         Finder* finder = &found;
-        pick(finder->NameBox, u"Manna"_s);
+        QVERIFY(finder->driver.pickByKeys(u"NameBox"_s, u"Manna"_s));
         finder->NameBox->selectQuietly(finder->NameBox->findText(u"Mária"_s));
         QCOMPARE(shown(finder).origin, u"Héber-Német-Magyar"_s);
         QCOMPARE(shown(finder).meaning, QString());
 
         for (int again = 0; again < 2; ++again) {
-            pickAgain(finder->NameBox);
+            // The item that is already selected, picked again in the open list.
+            QVERIFY(finder->driver.pickInList(u"NameBox"_s, finder->NameBox->currentIndex()));
             QCOMPARE(finder->NameBox->currentText(), u"Mária"_s);
             QCOMPARE(shown(finder).origin, u"Héber-Görög-Latin"_s);
             QCOMPARE(shown(finder).meaning, u"Ellenálló, Lázadó"_s);
