@@ -138,9 +138,11 @@ std::vector<PageLine> mainPageLines(const MainPageValues& v)
     const QString hoVagyon = QStringLiteral(" hó vagyon.");
     std::vector<PageLine> lines;
     // Left half.
+    // The addressee's gap of 8 reads as one blank after the greeting's comma: in our font that is a blank's width.
+    PagePart addressee = value(v.addressee, 8, "addressee");
+    addressee.blankBefore = true;
     lines.push_back({{dropCap(QStringLiteral("J"), 56, 56), wordingAt(QStringLiteral("ó "), 66, 56),
-                      value(v.greeting, 0, "greeting", -1, PartStyle::Body), value(v.addressee, 8, "addressee"),
-                      wording(QStringLiteral("!"))}});
+                      value(v.greeting, 0, "greeting", -1, PartStyle::Body), addressee, wording(QStringLiteral("!"))}});
     lines.push_back({{dropCap(QStringLiteral("M"), 56, 88), wordingAt(QStringLiteral("a vagyon az Úr "), 73, 88),
                       value(v.year, 0, "year"), wording(QStringLiteral("esztendejé-"), 6)}});
     lines.push_back(

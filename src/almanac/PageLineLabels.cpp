@@ -42,7 +42,8 @@ PageLineLabels::PageLineLabels(QWidget& surface, const std::vector<PageLine>& li
             const bool restOfWord = previous && previous->style == PartStyle::DropCap && !part.blankBefore;
             const int blank = part.blankBefore ? Style::textWidth(QStringLiteral(" ")) : 0;
             TextLabel* label = part.fixed && !restOfWord ? chain->at(part.at, part.text, textStyleOf(part.style), blank)
-                                                         : chain->next(part.text, textStyleOf(part.style), part.gap);
+                                                         : chain->next(part.text, textStyleOf(part.style),
+                                                                       part.blankBefore ? blank : part.gap);
             if (!part.field.isEmpty())
                 label->setObjectName(labelName(part));
             previous = &part;

@@ -7,15 +7,17 @@
 #include "ui/TransparentTextBox.h"
 
 namespace {
-const QRect TodayNotesPlace(363, 56, 294, 385);
-}
+const QRect NotesSheetPlace(363, 56, 294, 385);
+// The note is written inside the sheet's ruled frame, with a margin, never across its rules.
+const QRect TodayNotesPlace = NotesSheetPlace.adjusted(12, 11, -12, -11);
+} // namespace
 
 SecondAlmanacPage::SecondAlmanacPage(Page& page)
     : QObject(&page)
     , lines(new PageLineLabels(page, secondPageLines(secondPagePlaceholders()), this))
 {
     new PageLineLabels(page, {notesHeadingLine()}, this);
-    page.picture(Picture::NotesSheet, TodayNotesPlace.topLeft());
+    page.picture(Picture::NotesSheet, NotesSheetPlace.topLeft());
     TodayNotesBox = new TransparentTextBox(&page, TodayNotesPlace, true);
     TodayNotesBox->setObjectName(QStringLiteral("TodayNotesBox"));
 }
