@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <new>
+#include <stdexcept>
+
 class TestErrors : public QObject {
     Q_OBJECT
 private slots:
@@ -36,6 +39,35 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(steps, QStringList{"first"});
         QCOMPARE(reporter.errors, QStringList{"Unable to write to /tmp/Virand.dat"});
+    }
+
+    // Any other standard exception is reported with its own text as a last resort; none leaves the guard.
+    void guardReportsOtherExceptions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("runtime error") << 0 << "disk on fire";
+        QTest::newRow("bad allocation") << 1 << QString::fromLatin1(std::bad_alloc().what());
+        QTest::newRow("out of range") << 2 << "vector index";
+    }
+    void guardReportsOtherExceptions()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        RecordingReporter reporter;
+        bool after = false;
+        const bool ok = guarded(reporter, [&] {
+            if (kind == 0)
+                throw std::runtime_error("disk on fire");
+            if (kind == 1)
+                throw std::bad_alloc();
+            if (kind == 2)
+                throw std::out_of_range("vector index");
+            after = true;
+        });
+        QVERIFY(!ok);
+        QVERIFY(!after);
+        QCOMPARE(reporter.errors, QStringList{text});
     }
 };
 
