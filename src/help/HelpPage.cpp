@@ -6,6 +6,7 @@
 #include "help/HelpTopics.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
+#include "ui/TextRow.h"
 #include "ui/TransparentTextBox.h"
 
 HelpPage::HelpPage(Page& page, ErrorReporter& errorReporter)
@@ -17,13 +18,12 @@ HelpPage::HelpPage(Page& page, ErrorReporter& errorReporter)
     prompt->at({23, 80}, QStringLiteral("T"), TextStyle::DropCap);
     prompt->next(QStringLiteral("udni szeretném,..."));
 
-    TopicBox = new PickList(&page, QRect(24, 108, 292, 31), 14);
-    TopicBox->setObjectName(QStringLiteral("TopicBox"));
+    // Its drop-down picture reaches a pixel past the box's right end.
+    TopicBox = TextRow(page, 112).pickList(24, 292, 14, QStringLiteral("TopicBox"), 272);
     QStringList topics;
     for (const HelpTopic& topic : HelpTopics)
         topics << tableText(topic.Topic);
     TopicBox->setItemsQuietly(topics, 0);
-    TopicBox->attachDropDown({296, 108});
 
     LabelChain* answer = page.chain();
     answer->at({23, 160}, QStringLiteral("V"), TextStyle::DropCap);
