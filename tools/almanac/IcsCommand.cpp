@@ -52,7 +52,8 @@ constexpr std::array<Feast, 14> Feasts = {{
 }};
 // clang-format on
 
-enum Kinds { NameDays = 1, MovableFeasts = 2, Notes = 4, AllKinds = 7 };
+// The kinds of event, as bits of the set an export takes.
+enum EventKind { NameDayEvents = 1, FeastEvents = 2, NoteEvents = 4, AllEvents = 7 };
 
 // One line of err for the user, prefixed like every message of the tool.
 QString messageLine(const QString& text)
@@ -143,8 +144,7 @@ void addNotes(ICalendarWriter& writer, const DataFile& data, int firstYear, QStr
         const int year = firstYearWith(firstYear, month, day);
         if (year == 0) {
             err += messageLine(QStringLiteral("the note of \"%1\" is left out: no year from %2 to 9999 has that day")
-                                   .arg(listedKey)
-                                   .arg(firstYear));
+                                   .arg(listedKey, QString::number(firstYear)));
             continue;
         }
         writer.addEvent({QStringLiteral("feljegyzes-%1%2").arg(twoDigits(month), twoDigits(day)) + UidDomain,
@@ -155,11 +155,11 @@ void addNotes(ICalendarWriter& writer, const DataFile& data, int firstYear, QStr
 std::optional<int> kindsNamed(const QString& text)
 {
     if (text == QLatin1String("names"))
-        return NameDays;
+        return NameDayEvents;
     if (text == QLatin1String("feasts"))
-        return MovableFeasts;
+        return FeastEvents;
     if (text == QLatin1String("notes"))
-        return Notes;
+        return NoteEvents;
     return std::nullopt;
 }
 
@@ -191,7 +191,7 @@ ToolRun printCalendar(const QString& firstYearText, const std::optional<QString>
                               .arg(lastYear)
                               .arg(lastYear - *firstYear + 1)
                               .arg(IcsMaxYears));
-    int kinds = AllKinds;
+    int kinds = AllEvents;
     if (only) {
         const std::optional<int> named = kindsNamed(*only);
         if (!named)
@@ -202,19 +202,19 @@ ToolRun printCalendar(const QString& firstYearText, const std::optional<QString>
     const LocalDateTime now = clock.now();
     ICalendarWriter writer(QDateTime(QDate(now.year, now.month, now.day), QTime(now.hour, now.minute, now.second)));
     for (int year = *firstYear; year <= lastYear; ++year) {
-        if (kinds & NameDays)
+        if (kinds & NameDayEvents)
             addNameDays(writer, year);
-        if (kinds & MovableFeasts)
+        if (kinds & FeastEvents)
             addFeasts(writer, year);
     }
     QString err;
     int exitCode = ExitOk;
-    if (kinds & Notes) {
+    if (kinds & NoteEvents) {
         const DataFile data = DataFile::inWorkingDirectory();
         if (const std::optional<QString> why = unreadable(data.path())) {
             err += messageLine(QStringLiteral("no notes exported: %1 cannot be read (%2)").arg(data.path(), *why));
             exitCode = ExitNotesUnread;
-        } else if (!QFileInfo::exists(data.path()) && kinds == Notes) {
+        } else if (!QFileInfo::exists(data.path()) && kinds == NoteEvents) {
             err += messageLine(QStringLiteral("no notes exported: there is no %1").arg(data.path()));
         } else {
             addNotes(writer, data, *firstYear, err);
