@@ -363,6 +363,7 @@ Június 4.
         QVERIFY(run.out.contains(u"--at \"YYYY-MM-DD HH:MM\""_s));
         QVERIFY(run.out.contains(u"--weekday YYYY-MM-DD"_s));
         QVERIFY(run.out.contains(u"--feasts YYYY"_s));
+        QVERIFY(run.out.contains(u"--ics YYYY [--to YYYY] [--only names|feasts|notes]"_s));
     }
 };
 

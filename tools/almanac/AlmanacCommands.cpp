@@ -9,6 +9,18 @@
 #include <QDate>
 #include <QRegularExpression>
 
+QString oneLine(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 std::optional<LocalDateTime> parseDateTime(const QString& text)
 {
     // Anchored at the very end: "$" alone would also take a value that ends in a line break.

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+// The text as typed, but on one line: control characters are shown as escapes ("\u000a").
+QString oneLine(const QString& text);
+
 // "YYYY-MM-DD HH:MM" naming a real local date (years 1..9999) and a time 00:00..23:59; nothing otherwise.
 std::optional<LocalDateTime> parseDateTime(const QString& text);
 

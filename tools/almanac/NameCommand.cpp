@@ -1,24 +1,8 @@
 // virand-almanac --name.
 #include "NameCommand.h"
 
+#include "AlmanacCommands.h"
 #include "names/NameDatabase.h"
-
-namespace {
-
-// The text as typed, but on one line: control characters are shown as escapes.
-QString oneLine(const QString& text)
-{
-    QString shown;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
-}
-
-} // namespace
 
 ToolRun printNameEntry(const QString& name, const Clock&)
 {

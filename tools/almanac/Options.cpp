@@ -1,71 +1,115 @@
 // The options of virand-almanac: one table, one loop. A new option is one row and one function.
 #include "AlmanacCommands.h"
 #include "AlmanacTool.h"
+#include "IcsCommand.h"
 #include "NameCommand.h"
 #include "almanac/MovableFeasts.h"
 #include "almanac/PerpetualCalendar.h"
 
+#include <QHash>
+
 #include <array>
+#include <optional>
+#include <span>
 
 namespace {
+
+// An option that goes only after one main option and changes what it does, such as --to after --ics.
+// Every modifier takes a value.
+struct Modifier {
+    const char* name; // "--to"
+    const char* valueName;
+};
+
+// What an option runs with: its value and the values of the modifiers given after it, by name.
+struct OptionCall {
+    QString value;
+    QHash<QString, QString> modifiers;
+
+    std::optional<QString> modifier(const char* name) const
+    {
+        const auto found = modifiers.constFind(QLatin1String(name));
+        return found == modifiers.cend() ? std::nullopt : std::optional<QString>(*found);
+    }
+};
 
 struct Option {
     const char* name;      // "--at"
     const char* valueName; // shown in the help and in errors; nullptr for an option without a value
     const char* help;
-    ToolRun (*run)(const QString& value, const Clock& clock);
+    ToolRun (*run)(const OptionCall& call, const Clock& clock);
+    std::span<const Modifier> modifiers;
 };
 
-ToolRun usageError(QString message)
+ToolRun printAlmanacAt(const OptionCall& call, const Clock&)
 {
-    // One line, whatever the arguments hold.
-    message.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    return {ExitUsage, {}, QStringLiteral("virand-almanac: ") + message + QLatin1Char('\n')};
-}
-
-ToolRun printAlmanacAt(const QString& value, const Clock&)
-{
-    const std::optional<LocalDateTime> t = parseDateTime(value);
+    const std::optional<LocalDateTime> t = parseDateTime(call.value);
     if (!t)
-        return usageError(QStringLiteral("--at: \"%1\" is not a valid date and time (YYYY-MM-DD HH:MM)").arg(value));
+        return usageError(
+            QStringLiteral("--at: \"%1\" is not a valid date and time (YYYY-MM-DD HH:MM)").arg(call.value));
     return {ExitOk, almanacText(*t), {}};
 }
 
-ToolRun printWeekday(const QString& value, const Clock&)
+ToolRun printName(const OptionCall& call, const Clock& clock)
 {
-    const std::optional<CalendarDate> date = parseCalendarDate(value);
+    return printNameEntry(call.value, clock);
+}
+
+ToolRun printWeekday(const OptionCall& call, const Clock&)
+{
+    const std::optional<CalendarDate> date = parseCalendarDate(call.value);
     if (!date)
-        return usageError(QStringLiteral("--weekday: \"%1\" is not a date YYYY-MM-DD of the years %2..%3 "
-                                         "with a month 01..12 and a day 01..31")
-                              .arg(value, QString::number(PerpetualFirstYear), QString::number(PerpetualLastYear)));
+        return usageError(
+            QStringLiteral("--weekday: \"%1\" is not a date YYYY-MM-DD of the years %2..%3 "
+                           "with a month 01..12 and a day 01..31")
+                .arg(call.value, QString::number(PerpetualFirstYear), QString::number(PerpetualLastYear)));
     return {ExitOk, weekdayText(*date), {}};
 }
 
-ToolRun printFeasts(const QString& value, const Clock&)
+ToolRun printFeasts(const OptionCall& call, const Clock&)
 {
-    const std::optional<int> year = parseFeastYear(value);
+    const std::optional<int> year = parseFeastYear(call.value);
     if (!year)
         return usageError(QStringLiteral("--feasts: \"%1\" is not a year YYYY from %2 to %3")
-                              .arg(value, QString::number(FeastFirstYear), QString::number(FeastLastYear)));
+                              .arg(call.value, QString::number(FeastFirstYear), QString::number(FeastLastYear)));
     return {ExitOk, feastsText(*year), {}};
 }
 
-ToolRun printHelp(const QString&, const Clock&);
+ToolRun printIcs(const OptionCall& call, const Clock& clock)
+{
+    return printCalendar(call.value, call.modifier("--to"), call.modifier("--only"), clock);
+}
 
-constexpr std::array<Option, 5> Options = {{
-    {"--at", "\"YYYY-MM-DD HH:MM\"", "the almanac of that local date and time instead of now", &printAlmanacAt},
-    {"--name", "NAME", "the origin, meaning and name days of a given name, written as the finder lists it",
-     &printNameEntry},
-    {"--weekday", "YYYY-MM-DD",
+ToolRun printHelp(const OptionCall&, const Clock&);
+
+constexpr std::array<Modifier, 2> IcsModifiers = {{{"--to", "YYYY"}, {"--only", "names|feasts|notes"}}};
+
+constexpr std::array<Option, 6> Options = {{
+    {"--at", "\"YYYY-MM-DD HH:MM\"", "the almanac of that local date and time instead of now", &printAlmanacAt, {}},
+    {"--name",
+     "NAME",
+     "the origin, meaning and name days of a given name, written as the finder lists it",
+     &printName,
+     {}},
+    {"--weekday",
+     "YYYY-MM-DD",
      "the weekday of a date of the years 1000..9999 by the perpetual calendar (a day past the month's end "
      "is counted on)",
-     &printWeekday},
-    {"--feasts", "YYYY", "the dates of the movable feasts of a year 1583..9999, one line each as the page shows them",
-     &printFeasts},
-    {"--help", nullptr, "this list", &printHelp},
+     &printWeekday,
+     {}},
+    {"--feasts",
+     "YYYY",
+     "the dates of the movable feasts of a year 1583..9999, one line each as the page shows them",
+     &printFeasts,
+     {}},
+    {"--ics", "YYYY",
+     "an iCalendar file of the years YYYY to the --to year (1583..9999, at most 100 at once): the name days, "
+     "the movable feasts and the yearly notes of Virand.dat in the working directory, or only one kind of them",
+     &printIcs, IcsModifiers},
+    {"--help", nullptr, "this list", &printHelp, {}},
 }};
 
-ToolRun printHelp(const QString&, const Clock&)
+ToolRun printHelp(const OptionCall&, const Clock&)
 {
     QString text = QStringLiteral("usage: virand-almanac [OPTION]\n"
                                   "Prints the almanac pages of now, or what an option asks for.\n");
@@ -73,6 +117,8 @@ ToolRun printHelp(const QString&, const Clock&)
         QString call = QLatin1String(option.name);
         if (option.valueName)
             call += QLatin1Char(' ') + QString::fromUtf8(option.valueName);
+        for (const Modifier& modifier : option.modifiers)
+            call += QStringLiteral(" [%1 %2]").arg(QLatin1String(modifier.name), QString::fromUtf8(modifier.valueName));
         text += QStringLiteral("  %1\n      %2\n").arg(call, QString::fromUtf8(option.help));
     }
     return {ExitOk, text, {}};
@@ -87,33 +133,82 @@ const Option* findOption(const QString& name)
     return nullptr;
 }
 
+// The option that `name` modifies, when it is a modifier of one.
+const Option* optionModifiedBy(const QString& name)
+{
+    for (const Option& option : Options) {
+        for (const Modifier& modifier : option.modifiers) {
+            if (name == QLatin1String(modifier.name))
+                return &option;
+        }
+    }
+    return nullptr;
+}
+
+// "--name=value" is the name and the value; any other argument is a name alone.
+std::pair<QString, std::optional<QString>> splitArgument(const QString& arg)
+{
+    if (const qsizetype eq = arg.indexOf(QLatin1Char('=')); arg.startsWith(QLatin1String("--")) && eq > 0)
+        return {arg.left(eq), arg.mid(eq + 1)};
+    return {arg, std::nullopt};
+}
+
 } // namespace
+
+ToolRun usageError(QString message)
+{
+    // One line, whatever the arguments hold.
+    message.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return {ExitUsage, {}, QStringLiteral("virand-almanac: ") + message + QLatin1Char('\n')};
+}
 
 ToolRun runAlmanacTool(const QStringList& args, const Clock& clock)
 {
     if (args.isEmpty())
         return {ExitOk, almanacText(clock.now()), {}};
 
-    // One option per run, its value as the next argument or after "=".
-    QString name = args[0];
-    std::optional<QString> value;
-    int used = 1;
-    if (const qsizetype eq = name.indexOf(QLatin1Char('=')); name.startsWith(QLatin1String("--")) && eq > 0) {
-        value = name.mid(eq + 1);
-        name.truncate(eq);
-    }
+    // One option per run, its value as the next argument or after "=", then the modifiers it takes.
+    const auto [name, value] = splitArgument(args[0]);
     const Option* option = findOption(name);
-    if (!option)
+    if (!option) {
+        if (const Option* modified = optionModifiedBy(name))
+            return usageError(QStringLiteral("%1 goes after %2 %3")
+                                  .arg(name, QLatin1String(modified->name), QString::fromUtf8(modified->valueName)));
         return usageError(QStringLiteral("unknown option \"%1\" (see --help)").arg(args[0]));
+    }
+    OptionCall call;
+    qsizetype used = 1;
     if (option->valueName && !value) {
         if (args.size() < 2)
             return usageError(QStringLiteral("%1 needs a value %2").arg(name, QString::fromUtf8(option->valueName)));
-        value = args[1];
+        call.value = args[1];
         used = 2;
-    }
-    if (!option->valueName && value)
+    } else if (!option->valueName && value) {
         return usageError(QStringLiteral("%1 takes no value").arg(name));
-    if (args.size() > used)
-        return usageError(QStringLiteral("unexpected argument \"%1\"").arg(args[used]));
-    return option->run(value.value_or(QString()), clock);
+    } else {
+        call.value = value.value_or(QString());
+    }
+    while (used < args.size()) {
+        const auto [modifierName, modifierValue] = splitArgument(args[used]);
+        const Modifier* modifier = nullptr;
+        for (const Modifier& m : option->modifiers) {
+            if (modifierName == QLatin1String(m.name))
+                modifier = &m;
+        }
+        if (!modifier)
+            return usageError(QStringLiteral("unexpected argument \"%1\"").arg(args[used]));
+        if (call.modifiers.contains(modifierName))
+            return usageError(QStringLiteral("%1 is given twice").arg(modifierName));
+        if (modifierValue) {
+            call.modifiers.insert(modifierName, *modifierValue);
+            used += 1;
+        } else if (used + 1 < args.size()) {
+            call.modifiers.insert(modifierName, args[used + 1]);
+            used += 2;
+        } else {
+            return usageError(
+                QStringLiteral("%1 needs a value %2").arg(modifierName, QString::fromUtf8(modifier->valueName)));
+        }
+    }
+    return option->run(call, clock);
 }
