@@ -23,7 +23,8 @@ void DayPictureLoader::start(const QStringList& paths)
             watcher->setFuture(loadPictureAsync(path));
         watchers.push_back(watcher);
     }
-    deliverReady();
+    // Never from inside start: the caller is still in the middle of its own reaction.
+    QMetaObject::invokeMethod(this, &DayPictureLoader::deliverReady, Qt::QueuedConnection);
 }
 
 void DayPictureLoader::cancel()

@@ -18,8 +18,8 @@ public:
     ~DayPictureLoader() override;
 
     // Starts loading paths[0..n-1] at once; an empty path is a frame without a picture. Results arrive
-    // through the signals in index order, in the thread this object lives in; a load still running from an
-    // earlier start is dropped.
+    // through the signals in index order, from the event loop of the thread this object lives in (never
+    // from inside start). A load still running from an earlier start is dropped.
     void start(const QStringList& paths);
     // Drops the running load: no further signal of it arrives.
     void cancel();

@@ -13,6 +13,8 @@
 #include <QPromise>
 #include <QThreadPool>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -24,9 +26,12 @@ constexpr int MaxIconEntries = 64;
 
 void openOrThrow(QFile& file)
 {
-    if (!file.open(QIODevice::ReadOnly))
+    // Qt refuses a directory with a text of its own; the user is told the system's reason, as for the rest.
+    const bool directory = QFileInfo(file.fileName()).isDir();
+    if (directory || !file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+                           .arg(QDir::toNativeSeparators(file.fileName()),
+                                directory ? QString::fromLocal8Bit(std::strerror(EISDIR)) : file.errorString()));
 }
 
 // The smallest picture that still fills its place in the magnifier: bitmaps and icons are read whole by Qt,
