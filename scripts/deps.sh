@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libjpeg-dev fonts-ebgaramond
           xvfb xauth x11-utils xdotool faketime imagemagick libgl-dev
           python3-fonttools
-          python3-icalendar)
+          python3-icalendar
+          libemf2svg-dev libwmf-dev fonts-urw-base35)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
