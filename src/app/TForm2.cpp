@@ -99,7 +99,8 @@ void TForm2::buildPages()
         new NoteEditor(*P3_Nevnap_Feljegyzes, *secondAlmanac->TodayNotesBox, DataFile::inWorkingDirectory(), errors));
     // Today's note comes first in every tick of the scheduler.
     scheduler->addTickPart(notes);
-    add(new TaskEditor(*P7_Feladatok, DataFile::inWorkingDirectory(), errors));
+    auto* tasks = add(new TaskEditor(*P7_Feladatok, DataFile::inWorkingDirectory(), errors));
+    scheduler->carryOutTasks(DataFile::inWorkingDirectory(), *tasks, context.system);
 }
 
 void TForm2::buildNavigation()
