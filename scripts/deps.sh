@@ -5,7 +5,8 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev l
           xvfb xauth x11-utils xdotool faketime imagemagick libgl-dev
           python3-fonttools
           python3-icalendar
-          libemf2svg-dev libwmf-dev fonts-urw-base35)
+          libemf2svg-dev libwmf-dev fonts-urw-base35
+          dbus python3-dbusmock)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,6 +13,7 @@
 #include "names/NameFinder.h"
 #include "notes/NoteEditor.h"
 #include "tasks/Scheduler.h"
+#include "tasks/TaskEditor.h"
 #include "ui/BookPart.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
@@ -98,6 +99,8 @@ void TForm2::buildPages()
         new NoteEditor(*P3_Nevnap_Feljegyzes, *secondAlmanac->TodayNotesBox, DataFile::inWorkingDirectory(), errors));
     // Today's note comes first in every tick of the scheduler.
     scheduler->addTickPart(notes);
+    auto* tasks = add(new TaskEditor(*P7_Feladatok, DataFile::inWorkingDirectory(), errors));
+    scheduler->carryOutTasks(DataFile::inWorkingDirectory(), *tasks, context.system);
 }
 
 void TForm2::buildNavigation()

@@ -2,26 +2,33 @@
 // command lines, the desktop's URL opener for links.
 #include "platform/SystemActions.h"
 
+#include "tasks/CommandLine.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QUrl>
 
 namespace {
 
 class LinuxSystemActions final : public SystemActions {
 public:
-    void powerOff() override { callLogind(QStringLiteral("PowerOff")); }
-    void restart() override { callLogind(QStringLiteral("Reboot")); }
+    void powerOff() override { askLogind(QStringLiteral("PowerOff"), PowerRequest::PowerOff); }
+    void restart() override { askLogind(QStringLiteral("Reboot"), PowerRequest::Restart); }
 
     bool startCommandLine(const QString& commandLine) override
     {
-        QStringList args = QProcess::splitCommand(commandLine);
-        if (args.isEmpty())
+        QStringList words = splitCommandLine(commandLine);
+        if (words.isEmpty() || words.first().isEmpty())
             return false;
-        const QString program = args.takeFirst();
-        return QProcess::startDetached(program, args);
+        QProcess process;
+        process.setProgram(words.takeFirst());
+        process.setArguments(words);
+        process.setProcessEnvironment(handedDownEnvironment());
+        return process.startDetached();
     }
 
     void openLink(const QString& target, LinkWindow) override
@@ -32,14 +39,38 @@ public:
     }
 
 private:
-    static void callLogind(const QString& method)
+    // The program may run on a window system it chose for itself (X11 under Wayland, offscreen in
+    // tests); a started program picks its own from the session instead.
+    static QProcessEnvironment handedDownEnvironment()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : environment.keys()) {
+            if (name.startsWith(QLatin1String("QT_QPA_")))
+                environment.remove(name);
+        }
+        return environment;
+    }
+
+    void askLogind(const QString& method, PowerRequest request)
     {
         QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
                                                            QStringLiteral("/org/freedesktop/login1"),
                                                            QStringLiteral("org.freedesktop.login1.Manager"), method);
         call << false; // interactive: no authentication prompt
-        QDBusConnection::systemBus().call(call, QDBus::NoBlock);
+        // The answer can take long (polkit, a missing logind's time-out): it is taken when it comes.
+        auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), &answers);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &answers,
+                         [this, request](QDBusPendingCallWatcher* answer) {
+                             answer->deleteLater();
+                             if (!answer->isError())
+                                 return;
+                             const QDBusError error = answer->error();
+                             refused(request, error.message().isEmpty() ? error.name() : error.message());
+                         });
     }
+
+    // Parent of the watchers of unanswered requests; an answer after the end of the program is not taken.
+    QObject answers;
 };
 
 } // namespace

@@ -4,20 +4,39 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 enum class LinkWindow { Normal, Maximised };
+enum class PowerRequest { PowerOff, Restart };
 
 class SystemActions {
 public:
     virtual ~SystemActions() = default;
-    // Forced power off / restart of the computer.
+    // Forced power off / restart of the computer. The request returns at once and never waits for the
+    // system; a refusal comes later, to the refusal handler.
     virtual void powerOff() = 0;
     virtual void restart() = 0;
-    // Starts a command line detached from the program; false when it could not be started.
+    // Starts a command line detached from the program, without a shell: its words as splitCommandLine
+    // (tasks/CommandLine.h) reads them, a bare program name looked up on the search path, and none of the
+    // program's own window-system choices in the environment handed down. False when it could not start.
     virtual bool startCommandLine(const QString& commandLine) = 0;
     // Hands a web or mail address to the desktop; the result is ignored by callers.
     virtual void openLink(const QString& target, LinkWindow window) = 0;
+
+    // Told once for each refused power off or restart, on the user-interface thread, with the system's reason.
+    using RefusalHandler = std::function<void(PowerRequest request, const QString& reason)>;
+    void setRefusalHandler(RefusalHandler handler) { refusalHandler = std::move(handler); }
+
+protected:
+    void refused(PowerRequest request, const QString& reason) const
+    {
+        if (refusalHandler)
+            refusalHandler(request, reason);
+    }
+
+private:
+    RefusalHandler refusalHandler;
 };
 
 // The implementation for the platform the program was built for.

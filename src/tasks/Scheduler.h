@@ -3,9 +3,11 @@
 #pragma once
 
 #include "common/LocalDateTime.h"
+#include "store/DataFile.h"
 
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 class Alerts;
@@ -13,29 +15,57 @@ class BookPart;
 class Clock;
 class ErrorReporter;
 class QTimer;
+class SystemActions;
+class TaskEditorHooks;
+
+// The flags ExitSystem takes, with the values they have always had.
+inline constexpr int EWX_SHUTDOWN = 1;
+inline constexpr int EWX_REBOOT = 2;
+inline constexpr int EWX_FORCE = 4;
 
 class Scheduler : public QObject {
     Q_OBJECT
 public:
     // The timers are made stopped; the book window's creation step starts SchedulerTimer.
     Scheduler(Clock& clock, ErrorReporter& errors, Alerts& alerts, QObject* parent);
+    ~Scheduler() override;
 
     // A part whose share of the tick runs in every tick, in the order the parts were added: today's note
     // comes first.
     void addTickPart(BookPart* part);
+    // From now on every tick, after the tick parts, carries out at most one task due in its minute: the tasks
+    // are read from `file`, the editor is reset when a message or run task fires, and the system shuts down,
+    // restarts or starts the command line. A refused shutdown or restart is reported once.
+    void carryOutTasks(DataFile file, TaskEditorHooks& editor, SystemActions& system);
 
     // SchedulerTimer's tick: one clock reading for the whole tick.
     void SchedulerTimerTick();
     // The tick for a given reading; tests call it with any date and time.
     void tick(const LocalDateTime& now);
+    // Each runs once, 30 seconds after its task fired, and stops its timer.
+    void ShutdownTimerTick();
+    void RestartTimerTick();
+    // Asks the system to shut down (EWX_SHUTDOWN) or restart (EWX_REBOOT); the system's answer comes later.
+    void ExitSystem(int flags);
 
     QTimer* SchedulerTimer;
     QTimer* ShutdownTimer;
     QTimer* RestartTimer;
 
 private:
+    struct Tasks {
+        DataFile file;
+        TaskEditorHooks& editor;
+        SystemActions& system;
+    };
+    void carryOutDueTask(const LocalDateTime& now);
+
     Clock& clock;
     ErrorReporter& errors;
     Alerts& alerts;
     std::vector<BookPart*> tickParts;
+    std::optional<Tasks> tasks;
+    // The kinds fired in the minute of firedMinute: a task whose delete failed does not fire again in it.
+    LocalDateTime firedMinute;
+    unsigned firedKinds = 0;
 };

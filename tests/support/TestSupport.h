@@ -23,8 +23,19 @@ public:
         QString target;
         LinkWindow window;
     };
-    void powerOff() override { ++powerOffs; }
-    void restart() override { ++restarts; }
+    // A set refusal refuses every power off and restart at once, with that reason.
+    void powerOff() override
+    {
+        ++powerOffs;
+        if (!refusal.isEmpty())
+            refused(PowerRequest::PowerOff, refusal);
+    }
+    void restart() override
+    {
+        ++restarts;
+        if (!refusal.isEmpty())
+            refused(PowerRequest::Restart, refusal);
+    }
     bool startCommandLine(const QString& commandLine) override
     {
         commandLines << commandLine;
@@ -34,6 +45,7 @@ public:
 
     int powerOffs = 0;
     int restarts = 0;
+    QString refusal;
     bool startSucceeds = true;
     QStringList commandLines;
     std::vector<Link> links;

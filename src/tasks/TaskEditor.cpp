@@ -1,0 +1,249 @@
+// The task editor's half-page.
+#include "tasks/TaskEditor.h"
+
+#include "common/ErrorReporter.h"
+#include "common/TableText.h"
+#include "editing/BoxDate.h"
+#include "editing/LineLayout.h"
+#include "tasks/BrowseDialog.h"
+#include "tasks/CommandLine.h"
+#include "tasks/TaskKindTable.h"
+#include "ui/ItemLists.h"
+#include "ui/Page.h"
+#include "ui/PickList.h"
+#include "ui/PictureButton.h"
+#include "ui/TextLabel.h"
+#include "ui/TextRow.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int Left = 23;
+// The boxes of the hour and kind rows lie under the boxes of the row above: each of those rows stands a box's
+// height and its gap below the one above, so that no box lies on another. The rows after them keep their
+// distances to the kind row.
+constexpr int TimeLine = 142, KindLine = 175;
+constexpr int Shift = KindLine - 168;
+
+QString sectionOf(TaskKind kind)
+{
+    return taskSectionName(kind);
+}
+
+} // namespace
+
+TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReporter)
+    : QObject(&page)
+    , tasks(std::move(dataFile))
+    , errors(errorReporter)
+{
+    const int blank = Style::textWidth(QStringLiteral(" "));
+    page.heading({97, 32}, QStringLiteral("F"), QStringLiteral("eladat szerkesztő"), 72, 250);
+
+    // "Az esztendő 'Január' havá-nak '01'. napján, mikoron az óra '00.' óra '00' percet üt, 'számítógép
+    // kikapcsolás' lészen, melynek figyelmeztető szövege:"
+    TextRow monthRow(page, 80);
+    monthRow.text(Left, QStringLiteral("A"), TextStyle::DropCap);
+    monthRow.text(38, QStringLiteral("z esztendő '"));
+    TaskMonthBox = monthRow.pickList(126, 127, 15, QStringLiteral("TaskMonthBox"));
+    monthRow.text(254, QStringLiteral("' havá-"));
+
+    TextRow dayRow(page, 109);
+    dayRow.text(Left, QStringLiteral("nak '"));
+    TaskDayBox = dayRow.pickList(57, 54, 14, QStringLiteral("TaskDayBox"));
+    dayRow.text(112, QStringLiteral("'. napján, mikoron az óra"));
+
+    TextRow timeRow(page, TimeLine);
+    timeRow.text(Left, QStringLiteral("'"));
+    TaskHourBox = timeRow.pickList(24, 54, 14, QStringLiteral("TaskHourBox"));
+    timeRow.text(76, QStringLiteral(".' óra '"));
+    TaskMinuteBox = timeRow.pickList(119, 54, 14, QStringLiteral("TaskMinuteBox"));
+    timeRow.text(174, QStringLiteral("' percet üt,"));
+
+    TextRow kindRow(page, KindLine);
+    kindRow.text(Left, QStringLiteral("'"));
+    TaskKindBox = kindRow.pickList(24, 216, 14, QStringLiteral("TaskKindBox"));
+    kindRow.text(241, QStringLiteral("' lészen,"));
+
+    TaskTextCaption = page.label({Left, 199 + Shift}, tableText(textsOf(TaskKind::Shutdown).caption));
+    TaskTextCaption->setObjectName(QStringLiteral("TaskTextCaption"));
+
+    TextRow textRow(page, 231 + Shift);
+    TaskTextBox = textRow.textBox(22, 271, QStringLiteral("TaskTextBox"));
+    BrowseButton = textRow.buttonOver(TaskTextBox, 273, Picture::BrowseButton, QStringLiteral("Tallózás"),
+                                      QStringLiteral("BrowseButton"));
+    browseInactivePicture = placeDecoration(Picture::BrowseInactiveButton, &page, BrowseButton->pos());
+    browseInactivePicture->setObjectName(QStringLiteral("BrowseInactivePicture"));
+    TaskSaveButton =
+        textRow.button(297, Picture::SaveButton, QStringLiteral("Feladat mentése"), QStringLiteral("TaskSaveButton"));
+    BrowseButton->hide();
+
+    page.picture(Picture::SmallOrnament, {158, 271 + Shift});
+
+    TextRow listKindRow(page, 298 + Shift);
+    TaskListKindBox = listKindRow.pickList(24, 220, 14, QStringLiteral("TaskListKindBox"));
+    listKindRow.text(245, QStringLiteral("' doboz:"));
+
+    // Long enough for a day's tasks at a glance; the list scrolls for more.
+    TextRow listRow(page, 334 + Shift);
+    TasksBox = listRow.pickList(22, 271, 8, QStringLiteral("TasksBox"));
+    TaskDeleteButton = listRow.button(297, Picture::DeleteButton, QStringLiteral("Feladat törlése"),
+                                      QStringLiteral("TaskDeleteButton"), 5);
+
+    // "A 'feladat' dobozban 3 'feladat' vagyon."
+    LabelChain* countRow = page.chain();
+    countRow->at({Left, 372 + Shift}, QStringLiteral("A"), TextStyle::DropCap);
+    countRow->at({45, 372 + Shift}, QStringLiteral("'feladat' dobozban"), TextStyle::Body, blank);
+    TaskCountLabel = countRow->at({190, 372 + Shift}, QStringLiteral("0"), TextStyle::Value, blank);
+    TaskCountLabel->setObjectName(QStringLiteral("TaskCountLabel"));
+    countRow->next(QStringLiteral(" 'feladat'"));
+    page.label({Left, 396 + Shift}, QStringLiteral("vagyon."));
+
+    TaskMonthBox->setItemsQuietly(monthItems(), 0);
+    TaskDayBox->setItemsQuietly(numberItems(1, 31), 0);
+    TaskHourBox->setItemsQuietly(numberItems(0, 23), 0);
+    TaskMinuteBox->setItemsQuietly(numberItems(0, 59), 0);
+    TaskKindBox->setItemsQuietly(kindBoxItems(), 0);
+    TaskListKindBox->setItemsQuietly(listKindBoxItems(), 0);
+    TaskTextBox->setText(tableText(textsOf(TaskKind::Shutdown).defaultText));
+
+    connect(TaskKindBox, &PickList::userPicked, this, &TaskEditor::TaskKindBoxChange);
+    connect(TaskListKindBox, &PickList::userPicked, this, &TaskEditor::TaskListKindBoxChange);
+    connect(TasksBox, &PickList::userPicked, this, &TaskEditor::TasksBoxChange);
+    connect(BrowseButton, &PictureButton::clicked, this, &TaskEditor::BrowseButtonClick);
+    connect(TaskSaveButton, &PictureButton::clicked, this, &TaskEditor::TaskSaveButtonClick);
+    connect(TaskDeleteButton, &PictureButton::clicked, this, &TaskEditor::TaskDeleteButtonClick);
+}
+
+void TaskEditor::create(CreationStep step, const LocalDateTime&)
+{
+    if (step == CreationStep::LoadTasks)
+        loadList(TaskKind::Shutdown);
+}
+
+void TaskEditor::resetDateBoxes()
+{
+    for (PickList* box : {TaskMonthBox, TaskDayBox, TaskHourBox, TaskMinuteBox})
+        box->selectQuietly(0);
+}
+
+TaskKind TaskEditor::chosenKind() const
+{
+    return static_cast<TaskKind>(TaskKindBox->currentIndex());
+}
+
+TaskKind TaskEditor::listedKind() const
+{
+    return static_cast<TaskKind>(TaskListKindBox->currentIndex());
+}
+
+void TaskEditor::showDefaultText(TaskKind kind)
+{
+    TaskTextBox->setText(tableText(textsOf(kind).defaultText));
+}
+
+void TaskEditor::loadList(TaskKind kind)
+{
+    showList(kind, tasks.listedLines(sectionOf(kind)));
+}
+
+void TaskEditor::showList(TaskKind kind, const QStringList& lines)
+{
+    TasksBox->setItemsQuietly(lines);
+    TaskListKindBox->selectQuietly(static_cast<int>(kind));
+    TaskCountLabel->setText(QString::number(lines.size()));
+}
+
+void TaskEditor::TaskKindBoxChange()
+{
+    guarded(errors, [this] {
+        const TaskKind kind = chosenKind();
+        BrowseButton->setVisible(kind == TaskKind::Run);
+        browseInactivePicture->setVisible(kind != TaskKind::Run);
+        TaskTextCaption->setText(tableText(textsOf(kind).caption));
+        showDefaultText(kind);
+        loadList(kind);
+    });
+}
+
+void TaskEditor::TaskListKindBoxChange()
+{
+    guarded(errors, [this] { loadList(listedKind()); });
+}
+
+void TaskEditor::TasksBoxChange()
+{
+    guarded(errors, [this] {
+        // A field that is not a number leaves the whole line in the text box and what the fields before it
+        // chose; the kind box and the caption stay as they were.
+        const QString line = TasksBox->currentText();
+        TaskTextBox->setText(line);
+        TaskTextBox->setFocus();
+        const LineFields fields = takeApart(line, TaskLineLayout);
+        SelectedTaskKey = fields.key;
+        if (fields.month)
+            TaskMonthBox->selectQuietly(fields.month - 1);
+        PickList* const numberBoxes[] = {TaskDayBox, TaskHourBox, TaskMinuteBox};
+        for (qsizetype i = 0; i < fields.entries.size(); ++i)
+            numberBoxes[i]->selectQuietly(fields.entries[i]);
+        if (!fields.error.isEmpty())
+            throw AppError(fields.error);
+        // The kind is shown without choosing it: no default text, no reload, the browse picture as it was.
+        const TaskKind kind = listedKind();
+        TaskKindBox->selectQuietly(static_cast<int>(kind));
+        TaskTextCaption->setText(tableText(textsOf(kind).caption));
+        TaskTextBox->setText(fields.text);
+    });
+}
+
+void TaskEditor::BrowseButtonClick()
+{
+    guarded(errors, [this] {
+        // The data file is found in the working directory, whatever folder the dialog visited.
+        const QString workingDirectory = QDir::currentPath();
+        const QString picked = BrowseDialog::pickFile(TaskTextBox->window(), lastChosenFile);
+        QDir::setCurrent(workingDirectory);
+        if (picked.isEmpty())
+            return;
+        lastChosenFile = picked;
+        // A command line is split at blanks: a path holding one is quoted, so that it stays one word.
+        TaskTextBox->setText(TaskTextBox->text() + commandLineWord(picked) + u' ');
+    });
+}
+
+void TaskEditor::TaskSaveButtonClick()
+{
+    guarded(errors, [this] {
+        BoxDate shown;
+        shown.month = TaskMonthBox->currentIndex() + 1;
+        shown.day = TaskDayBox->currentText();
+        shown.hour = TaskHourBox->currentText();
+        shown.minute = TaskMinuteBox->currentText();
+        const QString key = taskKeyOf(shown);
+        // Only a task line edited by hand can leave a date box empty; a task needs its whole minute for a key.
+        if (key.isEmpty())
+            throw AppError(QStringLiteral("No day, hour or minute is selected for the task"));
+        const TaskKind kind = chosenKind();
+        const QStringList lines = tasks.save(sectionOf(kind), key, TaskTextBox->text());
+        resetDateBoxes();
+        TaskTextBox->setText(tableText(textsOf(kind).textAfterSave));
+        showList(kind, lines);
+    });
+}
+
+void TaskEditor::TaskDeleteButtonClick()
+{
+    guarded(errors, [this] {
+        const int selected = TasksBox->currentIndex();
+        if (selected < 0)
+            return;
+        const TaskKind kind = listedKind();
+        tasks.file().DeleteKey(sectionOf(kind), SelectedTaskKey);
+        TasksBox->removeItem(selected);
+        resetDateBoxes();
+        showDefaultText(kind);
+        loadList(kind);
+    });
+}
