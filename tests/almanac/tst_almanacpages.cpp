@@ -3,18 +3,19 @@
 // inside their halves of the book for the widest values of every table.
 #include "AppFixture.h"
 #include "PageDriver.h"
-#include "almanac/AlmanacPageText.h"
-#include "almanac/SecondAlmanacPage.h"
-#include "common/TableText.h"
+#include "ReferenceTables.h"
+#include "almanac/SayingTable.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
+#include "ui/Style.h"
 #include "ui/TextLabel.h"
 #include "ui/TransparentTextBox.h"
 
-#include "ui/Style.h"
 #include <QDate>
-
+#include <QFile>
+#include <QMap>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
 #include <algorithm>
@@ -145,26 +146,235 @@ QString layoutFault(QWidget* surface, const Halves& halves)
     return {};
 }
 
-QStringList withoutEmptyLines(const QStringList& lines)
+// What the pages should read, written out here from the almanac's tables and rules rather than taken
+// from the page-text code: the values of a moment, filled into the sentences as a reader reads them.
+struct MainValues {
+    QString greeting, year, monthName, day, weekOfYear, dayOfYear, monthsLeft, daysLeft, hour, minute, minuteOfDay,
+        hoursLeft, minutesLeft;
+    QStringList systemNames; // in the page's order: the naming sentences of the left half, then the right
+    QString revolutionaryMonth;
+};
+
+struct SecondValues {
+    QString zodiacSign, namesToday;
+    QStringList namesNext, saying;
+};
+
+// The naming sentences in page order, each with its month names from January on and its closing words.
+struct NamingSystem {
+    QString heading;
+    QString closing;
+    QStringList months;
+};
+// clang-format off
+const QList<NamingSystem> NamingSystems = {
+    {u"Az ómagyar elnevezés szerint"_s, u"hava vagyon."_s,
+     {u"Fergeteg"_s, u"Jégbontó"_s, u"Kikelet"_s, u"Szelek"_s, u"Igéret"_s, u"Napisten"_s, u"Áldás"_s, u"Újkenyér"_s,
+      u"Földanya"_s, u"Magvető"_s, u"Enyészet"_s, u"Álom"_s}},
+    {u"A XVI. századi elnevezés szerint"_s, u"hó vagyon."_s,
+     {u"Fű"_s, u"Fagy"_s, u"Fű hegy"_s, u"Kinyíló"_s, u"Elő gyümölcsű"_s, u"Kaszáló"_s, u"Hév"_s, u"Szőlőízlelő"_s,
+      u"Szőlőszedő"_s, u"Borvető"_s, u"Borlátogató"_s, u"Víganlakó"_s}},
+    {u"A XVIII. századi elnevezés szerint"_s, u"hó vagyon."_s,
+     {u"Zúzoros"_s, u"Enyheges"_s, u"Olvanos"_s, u"Nyilonos"_s, u"Zöldönös"_s, u"Termenes"_s, u"Halászonos"_s,
+      u"Hévenes"_s, u"Gyümölcsönös"_s, u"Mustonos"_s, u"Gémberes"_s, u"Fagyláros"_s}},
+    {u"A régi Magyar elnevezés szerint"_s, u"hava vagyon."_s,
+     {u"Boldogasszony"_s, u"Böjtelő"_s, u"Böjtmás"_s, u"Szent-György"_s, u"Pünkösd"_s, u"Szent-Iván"_s,
+      u"Szent-Jakab"_s, u"Kisasszony"_s, u"Szent-Mihály"_s, u"Mindszent"_s, u"Szent-András"_s, u"Karácsony"_s}},
+    {u"A népies elnevezés szerint"_s, u"hava vagyon."_s,
+     {u"Tél"_s, u"Élet-föld"_s, u"Fák"_s, u"Nappal"_s, u"Barmok"_s, u"Emberek"_s, u"Nyár"_s, u"Eső"_s, u"Szél"_s,
+      u"Éjjel"_s, u"Víz"_s, u"Halál"_s}},
+    {u"Az évszaki elnevezés szerint"_s, u"hava vagyon."_s,
+     {u"Télhó"_s, u"Télutó"_s, u"Tavaszelő"_s, u"Tavaszhó"_s, u"Tavaszutó"_s, u"Nyárelő"_s, u"Nyárhó"_s, u"Nyárutó"_s,
+      u"Őszelő"_s, u"Őszhó"_s, u"Őszutó"_s, u"Télelő"_s}},
+    {u"Az állatciklusi elnevezés szerint"_s, u"hava vagyon."_s,
+     {u"Ősök"_s, u"Nyírfajd"_s, u"Farkas"_s, u"Sertés"_s, u"Nyest"_s, u"Tulok"_s, u"Tigris"_s, u"Nyúl"_s,
+      u"Sárkány"_s, u"Kígyó"_s, u"Ló"_s, u"Kecske"_s}},
+    {u"Az Arvisura elnevezés szerint"_s, u"hava vagyon."_s,
+     {u"Medvetor"_s, u"Szarvastor"_s, u"Bölénytor (fák)"_s, u"Báránytor (rügyezés)"_s, u"Borjútor (virágzó élet)"_s,
+      u"Gödölyetor (eper)"_s, u"Tehéntor (aratás)"_s, u"Aranyasszony (bőség)"_s, u"Tigris (almaszüret)"_s,
+      u"Halak (begyűjtés)"_s, u"Disznótor"_s, u"Istenfiak (tárkányok)"_s}},
+};
+
+// The sun's periods by their first day; the Capricorn period that starts on 22 December also takes the
+// days before 21 January.
+struct SunPeriod {
+    int month, day;
+    QString sign, revolutionaryMonth;
+};
+const QList<SunPeriod> SunPeriods = {
+    {1, 21, u"Vizöntő"_s, u"Pluviose (esős)"_s},       {2, 20, u"Halak"_s, u"Ventose (szeles)"_s},
+    {3, 21, u"Kos"_s, u"Germinal (sarjadás)"_s},       {4, 21, u"Bika"_s, u"Floréál (virágzás)"_s},
+    {5, 21, u"Ikrek"_s, u"Prairial (mezei munka)"_s},  {6, 22, u"Rák"_s, u"Messidor (aratás)"_s},
+    {7, 23, u"Oroszlán"_s, u"Thermidor (hőség)"_s},    {8, 24, u"Szűz"_s, u"Fructidor (gyümölcs)"_s},
+    {9, 24, u"Mérleg"_s, u"Vendémiaire (szüret)"_s},   {10, 24, u"Skorpió"_s, u"Brumaire (ködös)"_s},
+    {11, 23, u"Nyilas"_s, u"Frimaire (fagyos)"_s},     {12, 22, u"Bak"_s, u"Nivose (havas)"_s},
+};
+// clang-format on
+
+const SunPeriod& sunPeriodOf(int month, int day)
 {
-    QStringList kept;
-    for (const QString& line : lines) {
-        if (!line.isEmpty())
-            kept << line;
+    const SunPeriod* found = &SunPeriods.last();
+    for (const SunPeriod& period : SunPeriods) {
+        if (std::pair(month, day) >= std::pair(period.month, period.day))
+            found = &period;
     }
-    return kept;
+    return *found;
 }
 
-// What the almanac's own descriptions of the two pages read for a moment.
-QStringList describedMainPage(const LocalDateTime& t)
+QString greetingAt(int hour)
 {
-    return readLines(mainPageLines(mainPageValues(computeDayModel(t), tableText(AlmanacAddressee))));
+    if (hour >= 5 && hour <= 9)
+        return u"reggelt,"_s;
+    if (hour >= 10 && hour <= 18)
+        return u"napot,"_s;
+    if (hour >= 19 && hour <= 21)
+        return u"estét,"_s;
+    return u"éjszakát,"_s;
 }
 
-QStringList describedSecondPage(const LocalDateTime& t)
+// The day's number in a common year, from the standard calendar; a leap day counts as 1 March.
+int commonYearOrdinal(int month, int day)
 {
-    return withoutEmptyLines(readLines(secondPageLines(secondPageValues(computeDayModel(t))))
-                             << readLine(notesHeadingLine()));
+    return (month == 2 && day == 29 ? QDate(2013, 3, 1) : QDate(2013, month, day)).dayOfYear();
+}
+
+QString ordinalText(int n)
+{
+    return QString::number(n) + u'.';
+}
+
+QStringList mainPageReading(const MainValues& v)
+{
+    QStringList lines = {
+        u"Jó %1 Gazdám!"_s.arg(v.greeting),
+        u"Ma vagyon az Úr %1 esztendejé-"_s.arg(v.year),
+        u"nek, %1 havának %2 napja."_s.arg(v.monthName, v.day),
+        u"Az esztendő %1 hete, valamint"_s.arg(v.weekOfYear),
+        u"%1 napja vagyon."_s.arg(v.dayOfYear),
+        u"Az esztendőből még hátra vagyon"_s,
+        u"%1 hónap és %2 nap."_s.arg(v.monthsLeft, v.daysLeft),
+        u"Az idő %1 óra %2 perc."_s.arg(v.hour, v.minute),
+        u"A nap %1 perce vagyon."_s.arg(v.minuteOfDay),
+        u"A napból még hátra vagyon"_s,
+        u"%1 óra és %2 perc."_s.arg(v.hoursLeft, v.minutesLeft),
+    };
+    for (qsizetype i = 0; i < NamingSystems.size(); ++i)
+        lines << NamingSystems[i].heading << v.systemNames.value(i) + u' ' + NamingSystems[i].closing;
+    lines << u"A forradalmi évszámítás szerint"_s << v.revolutionaryMonth + u" hava vagyon."_s;
+    return lines;
+}
+
+QStringList secondPageReading(const SecondValues& v)
+{
+    QStringList lines = {u"A Nap a(z) %1 csillagképében"_s.arg(v.zodiacSign),
+                         u"mozog."_s,
+                         u"Boldog névnapot:"_s,
+                         v.namesToday,
+                         u"Elkövetkezendő névnapok:"_s,
+                         v.namesNext.value(0) + u',',
+                         v.namesNext.value(1) + u',',
+                         v.namesNext.value(2),
+                         u"Üzenet:"_s};
+    for (const QString& line : v.saying) {
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines << u"Feljegyzéseim:"_s;
+}
+
+QStringList expectedMainPage(const LocalDateTime& t)
+{
+    MainValues v{
+        .greeting = greetingAt(t.hour),
+        .year = ordinalText(t.year),
+        .monthName = Reference::Months.value(t.month - 1),
+        .day = ordinalText(t.day),
+        .weekOfYear = ordinalText((commonYearOrdinal(t.month, t.day) + 6) / 7),
+        .dayOfYear = ordinalText(commonYearOrdinal(t.month, t.day)),
+        .monthsLeft = QString::number(12 - t.month),
+        .daysLeft = QString::number(31 - t.day),
+        .hour = QString::number(t.hour),
+        .minute = QString::number(t.minute),
+        .minuteOfDay = ordinalText(QTime(t.hour, t.minute).msecsSinceStartOfDay() / 60000 + 1),
+        .hoursLeft = QString::number(23 - t.hour),
+        .minutesLeft = QString::number(59 - t.minute),
+        .systemNames = {},
+        .revolutionaryMonth = sunPeriodOf(t.month, t.day).revolutionaryMonth,
+    };
+    for (const NamingSystem& system : NamingSystems)
+        v.systemNames << system.months.value(t.month - 1);
+    return mainPageReading(v);
+}
+
+// One line of a fixture file at a time, its comments left out, split at its tabs.
+QList<QStringList> fixtureRows(const QString& fileName)
+{
+    QList<QStringList> rows;
+    QFile file(QStringLiteral(ALMANAC_FIXTURES "/") + fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(u'\n'))
+            line.chop(1);
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            rows << line.split(u'\t');
+    }
+    return rows;
+}
+
+// The name days of a common year in calendar order, and the sayings by "MM-dd", from the fixtures.
+const QStringList& referenceNameDays()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const QStringList& row : fixtureRows(u"namedays.txt"_s))
+            list << row.value(1);
+        return list;
+    }();
+    return names;
+}
+
+const QMap<QString, QStringList>& referenceSayings()
+{
+    static const QMap<QString, QStringList> sayings = [] {
+        QMap<QString, QStringList> map;
+        for (const QStringList& row : fixtureRows(u"sayings.txt"_s)) {
+            QStringList& lines = map[row.value(0)];
+            if (lines.isEmpty())
+                lines = QStringList(4, QString());
+            lines[qBound(1, row.value(1).toInt(), 4) - 1] = row.value(2);
+        }
+        return map;
+    }();
+    return sayings;
+}
+
+QStringList expectedSecondPage(const LocalDateTime& t)
+{
+    const QStringList& names = referenceNameDays();
+    const int ordinal = commonYearOrdinal(t.month, t.day);
+    SecondValues v{sunPeriodOf(t.month, t.day).sign, names.value(ordinal - 1), {}, {}};
+    for (int next = 1; next <= 3; ++next)
+        v.namesNext << names.value((ordinal - 1 + next) % 365);
+    const QString key = u"%1-%2"_s.arg(t.month, 2, 10, QLatin1Char('0')).arg(t.day, 2, 10, QLatin1Char('0'));
+    v.saying = referenceSayings().value(key, QStringList(4, QString()));
+    // The May Day song goes on in three lines of our own after its first; tst_sayingtable checks them.
+    if (key == u"05-01"_s) {
+        const SayingLines mayDay = sayingFor(5, 1);
+        v.saying = QStringList{v.saying.value(0), mayDay[1], mayDay[2], mayDay[3]};
+    }
+    return secondPageReading(v);
+}
+
+// The first line where a page reads otherwise than expected, with both texts; empty when they agree.
+QString difference(const QStringList& shown, const QStringList& expected)
+{
+    for (qsizetype i = 0; i < std::max(shown.size(), expected.size()); ++i) {
+        if (shown.value(i) != expected.value(i))
+            return u"line %1 reads \"%2\", expected \"%3\""_s.arg(i + 1).arg(shown.value(i), expected.value(i));
+    }
+    return {};
 }
 
 QStringList sayingShown(TForm2& book)
@@ -318,6 +528,9 @@ private slots:
         // clang-format on
         QCOMPARE(readSurface(app.book.get(), MainHalves), main);
         QCOMPARE(readSurface(app.book->page(6), PageHalves), second);
+        // The reference that the other cases read the pages against says the same of this moment.
+        QCOMPARE(expectedMainPage({2013, 5, 5, 14, 5, 0}), main);
+        QCOMPARE(expectedSecondPage({2013, 5, 5, 14, 5, 0}), second);
         QVERIFY(app.errors.errors.isEmpty());
     }
 
@@ -326,11 +539,28 @@ private slots:
     void placeholdersUntilTheFirstTick()
     {
         AppFixture app;
-        QCOMPARE(readSurface(app.book.get(), MainHalves),
-                 readLines(mainPageLines(mainPagePlaceholders(tableText(AlmanacAddressee)))));
-        QCOMPARE(
-            readSurface(app.book->page(6), PageHalves),
-            withoutEmptyLines(readLines(secondPageLines(secondPagePlaceholders())) << readLine(notesHeadingLine())));
+        MainValues main{
+            .greeting = u"NAPSZAK"_s,
+            .year = u"ÉV"_s,
+            .monthName = u"HÓNAP"_s,
+            .day = u"NAP"_s,
+            .weekOfYear = u"HÉT"_s,
+            .dayOfYear = u"NAPSZÁM"_s,
+            .monthsLeft = u"HÓNAPOK"_s,
+            .daysLeft = u"NAPOK"_s,
+            .hour = u"ÓRA"_s,
+            .minute = u"PERC"_s,
+            .minuteOfDay = u"PERCSZÁM"_s,
+            .hoursLeft = u"ÓRÁK"_s,
+            .minutesLeft = u"PERCEK"_s,
+            .systemNames = {u"ÓMAGYAR"_s, u"XVI. SZÁZADI"_s, u"XVIII. SZÁZADI"_s, u"RÉGI MAGYAR"_s, u"NÉPIES"_s,
+                            u"ÉVSZAKI"_s, u"ÁLLATCIKLUSI"_s, u"ARVISURA"_s},
+            .revolutionaryMonth = u"FORRADALMI"_s,
+        };
+        QCOMPARE(readSurface(app.book.get(), MainHalves), mainPageReading(main));
+        const SecondValues second{
+            u"CSILLAGKÉP"_s, u"NÉVNAPOS"_s, {u"HOLNAPI NÉVNAP"_s, u"HOLNAPUTÁNI NÉVNAP"_s, u"AZUTÁNI NÉVNAP"_s}, {}};
+        QCOMPARE(readSurface(app.book->page(6), PageHalves), secondPageReading(second));
         QCOMPARE(sayingShown(*app.book), QStringList(4, QString()));
         QCOMPARE(layoutFault(app.book.get(), MainHalves), QString());
         QCOMPARE(layoutFault(app.book->page(6), WholePage), QString());
@@ -365,8 +595,8 @@ private slots:
         app.clock.set(after);
         app.book->AlmanacTimerTick();
         QCOMPARE(sayingShown(*app.book), sayingAfter);
-        QCOMPARE(readSurface(app.book.get(), MainHalves), describedMainPage(after));
-        QCOMPARE(readSurface(app.book->page(6), PageHalves), describedSecondPage(after));
+        QCOMPARE(readSurface(app.book.get(), MainHalves), expectedMainPage(after));
+        QCOMPARE(readSurface(app.book->page(6), PageHalves), expectedSecondPage(after));
     }
 
     void ticksUnderEveryPage_data()
@@ -410,7 +640,8 @@ private slots:
             {2000, 1, 20, 0, 0, 0}, {9000, 1, 20, 0, 0, 0}, {9999, 9, 30, 4, 0, 0}, {1000, 12, 31, 22, 0, 0}};
     }
     // Our font is not the one the places were drawn for: whatever the values, every text stays on its
-    // half of the book and clear of every other text and picture, and the pages read as described.
+    // half of the book and clear of every other text and picture, and the pages read as the tables
+    // and rules written out above say.
     void staysInItsHalvesAndApart()
     {
         QFETCH(QList<LocalDateTime>, moments);
@@ -422,10 +653,12 @@ private slots:
             QVERIFY2(mainFault.isEmpty(), qPrintable(when(t) + QStringLiteral(", main page: ") + mainFault));
             const QString secondFault = layoutFault(app.book->page(6), PageHalves);
             QVERIFY2(secondFault.isEmpty(), qPrintable(when(t) + QStringLiteral(", second page: ") + secondFault));
-            const QStringList main = readSurface(app.book.get(), MainHalves);
-            QVERIFY2(main == describedMainPage(t), qPrintable(when(t) + QStringLiteral(": ") + main.join(u'|')));
-            const QStringList second = readSurface(app.book->page(6), PageHalves);
-            QVERIFY2(second == describedSecondPage(t), qPrintable(when(t) + QStringLiteral(": ") + second.join(u'|')));
+            const QString mainDifference = difference(readSurface(app.book.get(), MainHalves), expectedMainPage(t));
+            QVERIFY2(mainDifference.isEmpty(), qPrintable(when(t) + QStringLiteral(", main page: ") + mainDifference));
+            const QString secondDifference =
+                difference(readSurface(app.book->page(6), PageHalves), expectedSecondPage(t));
+            QVERIFY2(secondDifference.isEmpty(),
+                     qPrintable(when(t) + QStringLiteral(", second page: ") + secondDifference));
         }
         QVERIFY(app.errors.errors.isEmpty());
     }

@@ -2,8 +2,8 @@
 #include "almanac/DayModel.h"
 #include "almanac/NameDayCalendar.h"
 
-#include <QCryptographicHash>
 #include <QDate>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -36,15 +36,31 @@ private slots:
         QCOMPARE(longestDays, QList<int>{20});
     }
 
-    // SHA-256 of the 365 published entries in calendar order, one a line, in UTF-8: catches any
-    // changed letter that the figures above let through.
-    void wholeText()
+    // Every day of a common year against the written-out calendar in fixtures/namedays.txt; a fault
+    // names the day and both texts.
+    void everyDay()
     {
-        QStringList entries;
-        for (int ordinal = 1; ordinal <= 365; ++ordinal)
-            entries << nameDayEntry(ordinal);
-        const QByteArray digest = QCryptographicHash::hash(entries.join(u'\n').toUtf8(), QCryptographicHash::Sha256);
-        QCOMPARE(digest.toHex(), "f81b3245679f4ba31492ac64a3e3d3169762497d067c99690a49faded204ab70");
+        QFile file(QStringLiteral(ALMANAC_FIXTURES "/namedays.txt"));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        QStringList faults;
+        QDate day(2013, 1, 1);
+        int lines = 0;
+        while (!file.atEnd()) {
+            QString line = QString::fromUtf8(file.readLine());
+            if (line.endsWith(u'\n'))
+                line.chop(1);
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            ++lines;
+            const QStringList fields = line.split(u'\t');
+            QVERIFY2(fields.size() == 2 && fields[0] == day.toString(u"MM-dd"_s), qPrintable(line));
+            const QString shown = nameDayEntry(day.dayOfYear());
+            if (shown != fields[1])
+                faults << u"%1: \"%2\", expected \"%3\""_s.arg(fields[0], shown, fields[1]);
+            day = day.addDays(1);
+        }
+        QCOMPARE(lines, 365);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // The first and last day of every month, found through the standard calendar's day of a common year.

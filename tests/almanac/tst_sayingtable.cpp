@@ -2,8 +2,9 @@
 #include "almanac/DayModel.h"
 #include "almanac/SayingTable.h"
 
-#include <QCryptographicHash>
 #include <QDate>
+#include <QFile>
+#include <QMap>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -50,19 +51,47 @@ private slots:
         QCOMPARE(next, expected.size());
     }
 
-    // SHA-256 over every day with a saying but 1 May, in calendar order, each as "M.D.|line|line|line|line"
-    // and a line feed: catches any changed letter of the published texts.
-    void wholeText()
+    // Every day of a common year against the written-out sayings in fixtures/sayings.txt; a fault names
+    // the day, the line and both texts. Lines 2 to 4 of 1 May are our own and checked by mayDay().
+    void everyDay()
     {
-        QString text;
-        for (QDate d(2012, 1, 1); d.year() == 2012; d = d.addDays(1)) {
-            const SayingLines lines = sayingFor(d.month(), d.day());
-            if (lines[0].isEmpty() || (d.month() == 5 && d.day() == 1))
+        QFile file(QStringLiteral(ALMANAC_FIXTURES "/sayings.txt"));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        QMap<QString, QStringList> expected;
+        while (!file.atEnd()) {
+            QString line = QString::fromUtf8(file.readLine());
+            if (line.endsWith(u'\n'))
+                line.chop(1);
+            if (line.isEmpty() || line.startsWith(u'#'))
                 continue;
-            text += u"%1.%2.|"_s.arg(d.month()).arg(d.day()) + linesOf(lines).join(u'|') + u'\n';
+            const QStringList fields = line.split(u'\t');
+            bool isNumber = false;
+            const int number = fields.size() == 3 ? fields[1].toInt(&isNumber) : 0;
+            QVERIFY2(isNumber && number >= 1 && number <= 4 &&
+                         QDate::fromString(u"2013-"_s + fields[0], Qt::ISODate).isValid(),
+                     qPrintable(line));
+            QStringList& lines = expected[fields[0]];
+            if (lines.isEmpty())
+                lines = QStringList(4, QString());
+            lines[number - 1] = fields[2];
         }
-        const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
-        QCOMPARE(digest.toHex(), "92663d0f9db0dae03a6e60ff9a7db20b67d66e577a2150bc3bd429a1b6ab0b88");
+        QStringList faults;
+        int days = 0;
+        for (QDate d(2013, 1, 1); d.year() == 2013; d = d.addDays(1)) {
+            const QString key = d.toString(u"MM-dd"_s);
+            const QStringList shown = linesOf(sayingFor(d.month(), d.day()));
+            QStringList wanted = expected.value(key, QStringList(4, QString()));
+            if (expected.contains(key))
+                ++days;
+            if (key == u"05-01"_s)
+                wanted = wanted.mid(0, 1) + shown.mid(1);
+            for (qsizetype i = 0; i < 4; ++i) {
+                if (shown[i] != wanted[i])
+                    faults << u"%1 line %2: \"%3\", expected \"%4\""_s.arg(key).arg(i + 1).arg(shown[i], wanted[i]);
+            }
+        }
+        QCOMPARE(days, expected.size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // Sayings that stand for several days, and the days' neighbours that have none.

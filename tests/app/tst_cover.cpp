@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 class TestCover : public QObject {
     Q_OBJECT
@@ -193,13 +194,19 @@ private slots:
         QVERIFY(iconGoneFirst);
     }
 
+    // The addresses are the build's settings, handed to this test as they stand in the build; the mail
+    // link's subject keeps its blank unescaped and the body stays empty.
     void linkTexts()
     {
         AppFixture app;
-        QVERIFY(!homepageAddress().contains(QStringLiteral("/vendegkonyv")));
-        QCOMPARE(guestbookAddress(), homepageAddress() + QStringLiteral("/vendegkonyv.php"));
-        QCOMPARE(mailLink(),
-                 QStringLiteral("mailto:") + contactAddress() + QStringLiteral("?subject=Virandol III.&body="));
+        const QString homepage = QStringLiteral(BUILD_HOMEPAGE);
+        const QString guestbook = homepage + QStringLiteral("/vendegkonyv.php");
+        const QString mail = QStringLiteral("mailto:" BUILD_CONTACT_ADDRESS "?subject=Virandol III.&body=");
+        QVERIFY2(QUrl(homepage).isValid() && QUrl(homepage).path().isEmpty(), qPrintable(homepage));
+        QCOMPARE(homepageAddress(), homepage);
+        QCOMPARE(guestbookAddress(), guestbook);
+        QCOMPARE(contactAddress(), QStringLiteral(BUILD_CONTACT_ADDRESS));
+        QCOMPARE(mailLink(), mail);
 
         app.book->OpenBookAtContents();
         auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
@@ -209,12 +216,12 @@ private slots:
         click(app.book->page(4)->findChild<TextLabel*>(QStringLiteral("MailLine")));
         click(app.book->page(4)->findChild<TextLabel*>(QStringLiteral("DateLine")));
         QCOMPARE(app.system.links.size(), std::size_t{4});
-        QCOMPARE(app.system.links[0].target, guestbookAddress());
+        QCOMPARE(app.system.links[0].target, guestbook);
         QCOMPARE(app.system.links[0].window, LinkWindow::Maximised);
-        QCOMPARE(app.system.links[1].target, homepageAddress());
+        QCOMPARE(app.system.links[1].target, homepage);
         QCOMPARE(app.system.links[1].window, LinkWindow::Maximised);
         for (std::size_t i : {std::size_t{2}, std::size_t{3}}) {
-            QCOMPARE(app.system.links[i].target, mailLink());
+            QCOMPARE(app.system.links[i].target, mail);
             QCOMPARE(app.system.links[i].window, LinkWindow::Normal);
         }
     }

@@ -1,9 +1,10 @@
-// The name database's name days against the almanac's name-day calendar: every listed name stands in the
-// calendar, and each entry's NameDays names exactly its days there, apart from two entries written otherwise.
-#include "almanac/NameDayCalendar.h"
+// The name database's name days against the name-day calendar as the almanac's tests write it out: every
+// listed name stands in the calendar, and each entry's NameDays names exactly its days there, apart from
+// two entries written otherwise.
 #include "names/NameDatabase.h"
 
 #include <QDate>
+#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -40,14 +41,24 @@ const QList<Exception> Exceptions = {
 // Entries written with abbreviated months; their days must still be the calendar's.
 const QSet<QString> AbbreviatedEntries = {u"Pál"_s, u"Tamás"_s, u"Ferenc"_s, u"Mária"_s};
 
-// Days of a common year (2023) by the calendar's spelling of each name.
+// Days of a common year (2023) by the calendar's spelling of each name, read from the almanac tests'
+// written-out calendar (one day a line: "MM-DD", a tab, the names) rather than from the almanac's table.
 QMap<QString, QList<QDate>> calendarDaysByName()
 {
     QMap<QString, QList<QDate>> days;
-    const QDate firstOfJanuary(2023, 1, 1);
-    for (int ordinal = 1; ordinal <= 365; ++ordinal) {
-        for (const QString& name : nameDayEntry(ordinal).split(u", "_s))
-            days[name].append(firstOfJanuary.addDays(ordinal - 1));
+    QFile file(QFINDTESTDATA("../almanac/fixtures/namedays.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return days;
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(u'\n'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        const QDate day = QDate::fromString(u"2023-"_s + fields.value(0), Qt::ISODate);
+        for (const QString& name : fields.value(1).split(u", "_s))
+            days[name].append(day);
     }
     return days;
 }
@@ -89,8 +100,11 @@ private slots:
 
 void TestNameDaysVsCalendar::everyCalendarNameIsListedButOne()
 {
+    const QMap<QString, QList<QDate>> calendar = calendarDaysByName();
+    QVERIFY2(calendar.size() > 600 && !calendar.contains(QString()) && calendar.contains(u"Katinka"_s),
+             "the written-out calendar is missing or unreadable");
     QSet<QString> respelled;
-    for (const QString& calendarName : calendarDaysByName().keys()) {
+    for (const QString& calendarName : calendar.keys()) {
         if (calendarName == u"Katinka"_s) {
             QCOMPARE(findNameEntry(calendarName), nullptr);
             continue;
