@@ -73,7 +73,7 @@ NoteEditor::NoteEditor(Page& page, TransparentTextBox& todayNotesBox, DataFile d
 
     NoteMonthBox->setItemsQuietly(monthItems(), 0);
     NoteDayBox->setItemsQuietly(numberItems(1, 31), 0);
-    NoteTextBox->setText(NewNoteText);
+    showFromStart(NoteTextBox, NewNoteText);
 
     connect(NoteSaveButton, &PictureButton::clicked, this, &NoteEditor::NoteSaveButtonClick);
     connect(NotesBox, &PickList::userPicked, this, &NoteEditor::NotesBoxChange);
@@ -124,7 +124,7 @@ void NoteEditor::NotesBoxChange()
         // A field that is not a number leaves the whole line in the text box and what the fields before it
         // chose.
         const QString line = NotesBox->currentText();
-        NoteTextBox->setText(line);
+        showFromStart(NoteTextBox, line);
         NoteTextBox->setFocus();
         const LineFields fields = takeApart(line, NoteLineLayout);
         if (fields.month)
@@ -133,7 +133,7 @@ void NoteEditor::NotesBoxChange()
             NoteDayBox->selectQuietly(fields.entries[0]);
         if (!fields.error.isEmpty())
             throw AppError(fields.error);
-        NoteTextBox->setText(fields.text);
+        showFromStart(NoteTextBox, fields.text);
     });
 }
 
@@ -157,7 +157,7 @@ void NoteEditor::resetBoxes()
 {
     NoteMonthBox->selectQuietly(0);
     NoteDayBox->selectQuietly(0);
-    NoteTextBox->setText(NewNoteText);
+    showFromStart(NoteTextBox, NewNoteText);
 }
 
 QString NoteEditor::shownKey() const

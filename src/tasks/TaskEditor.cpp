@@ -107,7 +107,7 @@ TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReport
     TaskMinuteBox->setItemsQuietly(numberItems(0, 59), 0);
     TaskKindBox->setItemsQuietly(kindBoxItems(), 0);
     TaskListKindBox->setItemsQuietly(listKindBoxItems(), 0);
-    TaskTextBox->setText(tableText(textsOf(TaskKind::Shutdown).defaultText));
+    showFromStart(TaskTextBox, tableText(textsOf(TaskKind::Shutdown).defaultText));
 
     connect(TaskKindBox, &PickList::userPicked, this, &TaskEditor::TaskKindBoxChange);
     connect(TaskListKindBox, &PickList::userPicked, this, &TaskEditor::TaskListKindBoxChange);
@@ -141,7 +141,7 @@ TaskKind TaskEditor::listedKind() const
 
 void TaskEditor::showDefaultText(TaskKind kind)
 {
-    TaskTextBox->setText(tableText(textsOf(kind).defaultText));
+    showFromStart(TaskTextBox, tableText(textsOf(kind).defaultText));
 }
 
 void TaskEditor::loadList(TaskKind kind)
@@ -179,7 +179,7 @@ void TaskEditor::TasksBoxChange()
         // A field that is not a number leaves the whole line in the text box and what the fields before it
         // chose; the kind box and the caption stay as they were.
         const QString line = TasksBox->currentText();
-        TaskTextBox->setText(line);
+        showFromStart(TaskTextBox, line);
         TaskTextBox->setFocus();
         const LineFields fields = takeApart(line, TaskLineLayout);
         SelectedTaskKey = fields.key;
@@ -194,7 +194,7 @@ void TaskEditor::TasksBoxChange()
         const TaskKind kind = listedKind();
         TaskKindBox->selectQuietly(static_cast<int>(kind));
         TaskTextCaption->setText(tableText(textsOf(kind).caption));
-        TaskTextBox->setText(fields.text);
+        showFromStart(TaskTextBox, fields.text);
     });
 }
 
@@ -228,7 +228,7 @@ void TaskEditor::TaskSaveButtonClick()
         const TaskKind kind = chosenKind();
         const QStringList lines = tasks.save(sectionOf(kind), key, TaskTextBox->text());
         resetDateBoxes();
-        TaskTextBox->setText(tableText(textsOf(kind).textAfterSave));
+        showFromStart(TaskTextBox, tableText(textsOf(kind).textAfterSave));
         showList(kind, lines);
     });
 }

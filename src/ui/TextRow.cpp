@@ -9,6 +9,12 @@
 
 #include <algorithm>
 
+void showFromStart(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 TextRow::TextRow(QWidget& rowSurface, int y, int boxRise)
     : surface(rowSurface)
     , top(y)

@@ -13,6 +13,10 @@ class PictureButton;
 class QLineEdit;
 class QWidget;
 
+// Puts a text the program chose into a one-line box, showing its beginning (a plain setText shows its end
+// when it is longer than the box).
+void showFromStart(QLineEdit* box, const QString& text);
+
 // Each part stands at its place, or further right when the part before it reaches further in our font than
 // the place allows: a box keeps Style::BoxGap pixels from the text or box before it, a text keeps that room
 // after a box and touches a text before it. So a wide word pushes the rest of its row right instead of lying
