@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Virand need (only what is missing).
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libjpeg-dev fonts-ebgaramond
+packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libjpeg-dev libemf2svg-dev libwmf-dev fonts-urw-base35 fonts-ebgaramond
           xvfb xauth x11-utils xdotool faketime imagemagick libgl-dev python3-fonttools)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,68 @@
+// Ordered hand-over of pictures decoded in parallel.
+#include "memoir/DayPictureLoader.h"
+
+DayPictureLoader::DayPictureLoader(QObject* parent)
+    : QObject(parent)
+{
+}
+
+DayPictureLoader::~DayPictureLoader()
+{
+    cancel();
+}
+
+void DayPictureLoader::start(const QStringList& paths)
+{
+    cancel();
+    running = true;
+    loading = paths;
+    for (const QString& path : paths) {
+        auto* watcher = new QFutureWatcher<LoadedPicture>;
+        connect(watcher, &QFutureWatcherBase::finished, this, &DayPictureLoader::deliverReady);
+        if (!path.isEmpty())
+            watcher->setFuture(loadPictureAsync(path));
+        watchers.push_back(watcher);
+    }
+    // Never from inside start: the caller is still in the middle of its own reaction.
+    QMetaObject::invokeMethod(this, &DayPictureLoader::deliverReady, Qt::QueuedConnection);
+}
+
+void DayPictureLoader::cancel()
+{
+    // The workers finish on their own; their results are simply not looked at.
+    for (auto* watcher : watchers) {
+        watcher->disconnect(this);
+        watcher->deleteLater();
+    }
+    watchers.clear();
+    loading.clear();
+    next = 0;
+    running = false;
+}
+
+void DayPictureLoader::deliverReady()
+{
+    while (running && next < int(watchers.size())) {
+        const bool empty = loading[next].isEmpty();
+        const QFuture<LoadedPicture> future = watchers[std::size_t(next)]->future();
+        if (!empty && !future.isFinished())
+            return;
+        const int index = next++;
+        if (empty) {
+            emit pictureLoaded(index, QImage());
+            continue;
+        }
+        const LoadedPicture loaded = future.result();
+        if (!loaded.ok()) {
+            cancel();
+            emit pictureFailed(index, loaded.error);
+            emit finished();
+            return;
+        }
+        emit pictureLoaded(index, loaded.picture);
+    }
+    if (running) {
+        cancel();
+        emit finished();
+    }
+}

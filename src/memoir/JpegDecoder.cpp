@@ -1,0 +1,323 @@
+// JPEG decoding through libjpeg's own API: error manager with longjmp, streaming source, scaled output.
+#include "memoir/JpegDecoder.h"
+
+#include "common/AppError.h"
+#include "memoir/PictureFit.h"
+
+#include <QIODevice>
+#include <QTransform>
+
+#include <array>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE declared first
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg works on memory it allocates itself; a stream needing more than this (a progressive picture's
+// coefficients grow with its size) is refused by the memory manager instead of swapping the machine.
+constexpr long MaxDecoderMemory = 768L * 1024 * 1024;
+// A progressive stream may repeat scans without end; libjpeg's own tools cap them the same way.
+constexpr int MaxScans = 1000;
+constexpr std::size_t InputChunk = 16 * 1024;
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+struct Source {
+    jpeg_source_mgr pub;
+    QIODevice* device;
+    bool startOfFile;
+    std::array<JOCTET, InputChunk> buffer;
+};
+
+// Everything the decoding touches lives here, outside the frame that calls setjmp, so that nothing that
+// frame changes after setjmp is read after longjmp.
+struct Job {
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    Source source;
+    jpeg_progress_mgr progress;
+    QSize fillSize;
+    int orientation = 1;
+    bool adobeInverted = false;
+    std::vector<JSAMPLE> row;
+    QImage image;
+};
+
+j_common_ptr common(j_decompress_ptr cinfo)
+{
+    return reinterpret_cast<j_common_ptr>(cinfo);
+}
+
+[[noreturn]] void failWith(j_common_ptr cinfo, int code)
+{
+    cinfo->err->msg_code = code;
+    cinfo->err->error_exit(cinfo);
+    std::abort(); // error_exit never returns
+}
+
+[[noreturn]] void jumpBack(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+// Corrupt-data warnings do not stop the decoding: libjpeg fills what it cannot read (grey for a file cut
+// short) and the rest of the photo is still worth showing.
+void ignoreMessage(j_common_ptr, int) {}
+void printNothing(j_common_ptr) {}
+
+void initSource(j_decompress_ptr) {}
+void termSource(j_decompress_ptr) {}
+
+boolean fillInputBuffer(j_decompress_ptr cinfo)
+{
+    auto* source = reinterpret_cast<Source*>(cinfo->src);
+    qint64 got = source->device->read(reinterpret_cast<char*>(source->buffer.data()), InputChunk);
+    if (got <= 0) {
+        if (source->startOfFile)
+            failWith(common(cinfo), JERR_INPUT_EMPTY);
+        cinfo->err->msg_code = JWRN_JPEG_EOF;
+        cinfo->err->emit_message(common(cinfo), -1);
+        // A fake end-of-image marker lets libjpeg finish the picture with what it has.
+        source->buffer[0] = 0xFF;
+        source->buffer[1] = JPEG_EOI;
+        got = 2;
+    }
+    source->pub.next_input_byte = source->buffer.data();
+    source->pub.bytes_in_buffer = static_cast<std::size_t>(got);
+    source->startOfFile = false;
+    return TRUE;
+}
+
+void skipInputData(j_decompress_ptr cinfo, long count)
+{
+    auto* source = &reinterpret_cast<Source*>(cinfo->src)->pub;
+    while (count > static_cast<long>(source->bytes_in_buffer)) {
+        count -= static_cast<long>(source->bytes_in_buffer);
+        fillInputBuffer(cinfo);
+    }
+    if (count > 0) {
+        source->next_input_byte += count;
+        source->bytes_in_buffer -= static_cast<std::size_t>(count);
+    }
+}
+
+void limitScans(j_common_ptr cinfo)
+{
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxScans)
+        failWith(cinfo, JERR_BAD_SCAN_SCRIPT);
+}
+
+int readOrientation(j_decompress_ptr cinfo)
+{
+    for (jpeg_saved_marker_ptr marker = cinfo->marker_list; marker; marker = marker->next) {
+        if (marker->marker == JPEG_APP0 + 1) {
+            const int orientation = exifOrientation(marker->data, marker->data_length);
+            if (orientation != 1)
+                return orientation;
+        }
+    }
+    return 1;
+}
+
+bool turnsSideways(int orientation)
+{
+    return orientation >= 5;
+}
+
+// The smallest n/8 (n = 1..8) at which the decoder's output still covers the picture's place in the area.
+int scaleEighths(QSize stored, int orientation, QSize fillSize)
+{
+    const QSize upright = turnsSideways(orientation) ? stored.transposed() : stored;
+    QSize needed = fitAndCentre(upright, fillSize).size();
+    if (turnsSideways(orientation))
+        needed.transpose();
+    for (int n = 1; n < 8; ++n) {
+        // libjpeg rounds scaled dimensions up.
+        const qint64 width = (qint64(stored.width()) * n + 7) / 8;
+        const qint64 height = (qint64(stored.height()) * n + 7) / 8;
+        if (width >= needed.width() && height >= needed.height())
+            return n;
+    }
+    return 8;
+}
+
+// Photoshop writes Adobe-marked CMYK inverted (0 = full ink); plain CMYK keeps 0 = no ink.
+void cmykToRgb(const JSAMPLE* cmyk, QRgb* rgb, JDIMENSION width, bool inverted)
+{
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
+        int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        rgb[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
+    }
+}
+
+// Runs libjpeg over the job. Returns false after a libjpeg error; its code is in job.errors.pub.msg_code.
+// No object with a destructor may be alive in this frame while libjpeg runs: longjmp would skip it.
+bool runDecoder(Job& job)
+{
+    j_decompress_ptr cinfo = &job.cinfo;
+    if (setjmp(job.errors.jump))
+        return false;
+
+    jpeg_save_markers(cinfo, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(cinfo, TRUE);
+    if (qint64(cinfo->image_width) * cinfo->image_height > MaxJpegPixels)
+        failWith(common(cinfo), JERR_IMAGE_TOO_BIG);
+
+    job.orientation = readOrientation(cinfo);
+    cinfo->scale_num = static_cast<unsigned>(
+        scaleEighths(QSize(static_cast<int>(cinfo->image_width), static_cast<int>(cinfo->image_height)),
+                     job.orientation, job.fillSize));
+    cinfo->scale_denom = 8;
+
+    QImage::Format format = QImage::Format_RGB32;
+    switch (cinfo->jpeg_color_space) {
+    case JCS_GRAYSCALE:
+        cinfo->out_color_space = JCS_GRAYSCALE;
+        format = QImage::Format_Grayscale8;
+        break;
+    case JCS_CMYK:
+    case JCS_YCCK:
+        cinfo->out_color_space = JCS_CMYK;
+        job.adobeInverted = cinfo->saw_Adobe_marker;
+        break;
+    default:
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        cinfo->out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32 in memory
+#else
+        cinfo->out_color_space = JCS_EXT_XRGB;
+#endif
+        break;
+    }
+
+    jpeg_calc_output_dimensions(cinfo);
+    job.image = QImage(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height), format);
+    if (job.image.isNull())
+        failWith(common(cinfo), JERR_OUT_OF_MEMORY);
+    if (cinfo->out_color_space == JCS_CMYK)
+        job.row.resize(std::size_t(cinfo->output_width) * 4);
+
+    jpeg_start_decompress(cinfo);
+    while (cinfo->output_scanline < cinfo->output_height) {
+        const int y = static_cast<int>(cinfo->output_scanline);
+        if (cinfo->out_color_space == JCS_CMYK) {
+            JSAMPROW row = job.row.data();
+            jpeg_read_scanlines(cinfo, &row, 1);
+            cmykToRgb(row, reinterpret_cast<QRgb*>(job.image.scanLine(y)), cinfo->output_width, job.adobeInverted);
+        } else {
+            JSAMPROW row = job.image.scanLine(y);
+            jpeg_read_scanlines(cinfo, &row, 1);
+        }
+    }
+    return true;
+}
+
+QImage upright(const QImage& image, int orientation)
+{
+    switch (orientation) {
+    case 2:
+        return image.mirrored(true, false);
+    case 3:
+        return image.mirrored(true, true);
+    case 4:
+        return image.mirrored(false, true);
+    case 5:
+        return image.mirrored(false, true).transformed(QTransform().rotate(90));
+    case 6:
+        return image.transformed(QTransform().rotate(90));
+    case 7:
+        return image.mirrored(true, false).transformed(QTransform().rotate(90));
+    case 8:
+        return image.transformed(QTransform().rotate(270));
+    default:
+        return image;
+    }
+}
+
+} // namespace
+
+int exifOrientation(const unsigned char* data, qsizetype size)
+{
+    // "Exif\0\0", then a TIFF header: byte order, 42, offset of the first directory.
+    constexpr qsizetype tiff = 6;
+    if (size < tiff + 8 || std::memcmp(data, "Exif\0\0", 6) != 0)
+        return 1;
+    const unsigned char* t = data + tiff;
+    const qsizetype length = size - tiff;
+    bool bigEndian = false;
+    if (t[0] == 'M' && t[1] == 'M')
+        bigEndian = true;
+    else if (!(t[0] == 'I' && t[1] == 'I'))
+        return 1;
+    const auto u16 = [&](qsizetype at) {
+        return bigEndian ? quint32(t[at] << 8 | t[at + 1]) : quint32(t[at + 1] << 8 | t[at]);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return bigEndian ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at);
+    };
+    if (u16(2) != 42)
+        return 1;
+    const qsizetype directory = u32(4);
+    if (directory < 8 || directory > length - 2)
+        return 1;
+    const qsizetype entries = u16(directory);
+    for (qsizetype i = 0; i < entries; ++i) {
+        const qsizetype entry = directory + 2 + i * 12;
+        if (entry > length - 12)
+            return 1;
+        // Tag 0x0112, type SHORT, one value, held in the entry itself.
+        if (u16(entry) == 0x0112) {
+            if (u16(entry + 2) != 3 || u32(entry + 4) != 1)
+                return 1;
+            const auto orientation = static_cast<int>(u16(entry + 8));
+            return orientation >= 1 && orientation <= 8 ? orientation : 1;
+        }
+    }
+    return 1;
+}
+
+QImage decodeJpeg(QIODevice& device, QSize fillSize)
+{
+    auto job = std::make_unique<Job>();
+    job->fillSize = fillSize;
+    job->cinfo.err = jpeg_std_error(&job->errors.pub);
+    job->errors.pub.error_exit = jumpBack;
+    job->errors.pub.emit_message = ignoreMessage;
+    job->errors.pub.output_message = printNothing;
+    jpeg_create_decompress(&job->cinfo);
+    job->cinfo.mem->max_memory_to_use = MaxDecoderMemory;
+
+    job->source.device = &device;
+    job->source.startOfFile = true;
+    job->source.pub.init_source = initSource;
+    job->source.pub.fill_input_buffer = fillInputBuffer;
+    job->source.pub.skip_input_data = skipInputData;
+    job->source.pub.resync_to_restart = jpeg_resync_to_restart;
+    job->source.pub.term_source = termSource;
+    job->cinfo.src = &job->source.pub;
+    job->progress.progress_monitor = limitScans;
+    job->cinfo.progress = &job->progress;
+
+    const bool decoded = runDecoder(*job);
+    const int code = job->errors.pub.msg_code;
+    // Not jpeg_finish_decompress: whatever follows the picture in the file is of no use here.
+    jpeg_destroy_decompress(&job->cinfo);
+    if (!decoded)
+        throw AppError(QStringLiteral("JPEG error #%1").arg(code));
+    return upright(job->image, job->orientation);
+}

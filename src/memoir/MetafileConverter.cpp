@@ -1,0 +1,124 @@
+// Runs the metafile helper in a child process with resource limits and reads its pixels back.
+#include "memoir/MetafileConverter.h"
+
+#include "common/AppError.h"
+#include "memoir/MetafileProtocol.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+
+#include <cstring>
+
+#include <sys/resource.h>
+
+namespace {
+
+QMutex settingsMutex;
+QString helperOverride;
+MetafileLimits currentLimits;
+
+AppError notValid()
+{
+    return AppError(QStringLiteral("Metafile is not valid"));
+}
+
+void setLimit(int resource, rlim_t value)
+{
+    const rlimit limit{value, value};
+    setrlimit(resource, &limit);
+}
+
+} // namespace
+
+QString MetafileConverter::helperPath()
+{
+    QMutexLocker lock(&settingsMutex);
+    if (!helperOverride.isEmpty())
+        return helperOverride;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("virand-metafile"));
+}
+
+void MetafileConverter::setHelperPath(const QString& path)
+{
+    QMutexLocker lock(&settingsMutex);
+    helperOverride = path;
+}
+
+MetafileLimits MetafileConverter::limits()
+{
+    QMutexLocker lock(&settingsMutex);
+    return currentLimits;
+}
+
+void MetafileConverter::setLimits(const MetafileLimits& limits)
+{
+    QMutexLocker lock(&settingsMutex);
+    currentLimits = limits;
+}
+
+QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize fillSize)
+{
+    const QString program = helperPath();
+    const MetafileLimits limits = MetafileConverter::limits();
+    const QFileInfo helper(program);
+    if (!helper.isFile() || !helper.isExecutable())
+        throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(program), helper.exists()
+                                                                       ? QStringLiteral("Permission denied")
+                                                                       : QStringLiteral("No such file or directory")));
+
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({kind == MetafileKind::Enhanced ? QStringLiteral("emf") : QStringLiteral("wmf"), path,
+                          QString::number(fillSize.width()), QString::number(fillSize.height())});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    // Runs in the child between fork and exec, so only plain system calls.
+    process.setChildProcessModifier([limits] {
+        setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes));
+        setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
+        setLimit(RLIMIT_FSIZE, 0);
+        setLimit(RLIMIT_CORE, 0);
+    });
+
+    QDeadlineTimer deadline(limits.wallMilliseconds);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime()))))
+        throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(program), process.errorString()));
+
+    // The answer is bounded by the size asked for: more than that means the helper went astray.
+    const qint64 maxBytes = MetafileHeaderBytes + qint64(fillSize.width()) * fillSize.height() * 4;
+    QByteArray answer;
+    bool failed = false;
+    while (!failed) {
+        answer += process.readAllStandardOutput();
+        if (answer.size() > maxBytes || deadline.hasExpired()) {
+            failed = true;
+            break;
+        }
+        if (process.state() == QProcess::NotRunning)
+            break;
+        process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        if (process.state() == QProcess::NotRunning)
+            answer += process.readAllStandardOutput();
+    }
+    if (failed) {
+        process.kill();
+        process.waitForFinished(-1);
+        throw notValid();
+    }
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw notValid();
+
+    QImage image = parseMetafileAnswer(answer, fillSize);
+    if (image.isNull())
+        throw notValid();
+    return image;
+}

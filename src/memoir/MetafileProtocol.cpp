@@ -1,0 +1,47 @@
+// Writing and checking the metafile helper's answer.
+#include "memoir/MetafileProtocol.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr char Magic[] = "VMF1";
+
+} // namespace
+
+QByteArray metafileAnswer(const QImage& picture)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray answer(Magic, 4);
+    answer.resize(MetafileHeaderBytes + qsizetype(pixels.width()) * pixels.height() * 4);
+    qToLittleEndian<quint32>(quint32(pixels.width()), answer.data() + 4);
+    qToLittleEndian<quint32>(quint32(pixels.height()), answer.data() + 8);
+    char* out = answer.data() + MetafileHeaderBytes;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x, out += 4)
+            qToLittleEndian<quint32>(line[x], out);
+    }
+    return answer;
+}
+
+QImage parseMetafileAnswer(const QByteArray& answer, QSize maxSize)
+{
+    if (answer.size() < MetafileHeaderBytes || !answer.startsWith(QByteArrayView(Magic, 4)))
+        return {};
+    const quint32 width = qFromLittleEndian<quint32>(answer.constData() + 4);
+    const quint32 height = qFromLittleEndian<quint32>(answer.constData() + 8);
+    if (width == 0 || height == 0 || width > quint32(maxSize.width()) || height > quint32(maxSize.height()) ||
+        answer.size() != MetafileHeaderBytes + qint64(width) * height * 4)
+        return {};
+    QImage picture(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return {};
+    const char* in = answer.constData() + MetafileHeaderBytes;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x, in += 4)
+            line[x] = qFromLittleEndian<quint32>(in);
+    }
+    return picture;
+}

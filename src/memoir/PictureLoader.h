@@ -1,0 +1,24 @@
+// Loading the album's pictures from their files, by file extension, in the calling thread or in workers.
+#pragma once
+
+#include <QFuture>
+#include <QImage>
+#include <QString>
+
+// A picture as the album keeps it: at most about as large as it shows in the magnifier (a JPEG may come a
+// little larger, at the decoder's nearest scale), so the frame and the magnifier scale it down from there.
+// The type comes from the extension (the text after the file name's last full stop), letter case ignored:
+// jpg, jpeg, bmp, ico, emf, wmf. Throws AppError with the loader's text when the file cannot be loaded.
+// A metafile is converted by the helper process, which may take seconds: call this from a worker thread
+// (loadPictureAsync) when the window must stay responsive.
+QImage loadPicture(const QString& path);
+
+// The outcome of one load in a worker: the picture, or the error text.
+struct LoadedPicture {
+    QImage picture;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// loadPicture in the album's worker threads; the future never carries an exception.
+QFuture<LoadedPicture> loadPictureAsync(const QString& path);

@@ -1,0 +1,452 @@
+// Picture loading: every type and its letter case, the loader's error texts, JPEG scaling, orientation and
+// colour spaces, damaged and hostile files, the metafile helper's limits, and loading in worker threads.
+#include "PictureFixtures.h"
+
+#include "common/AppError.h"
+#include "memoir/DayPictureLoader.h"
+#include "memoir/MetafileConverter.h"
+#include "memoir/PictureLoader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+#include <jerror.h>
+#include <sys/resource.h>
+
+namespace {
+
+QString loadError(const QString& path)
+{
+    try {
+        loadPicture(path);
+    } catch (const AppError& error) {
+        return error.text();
+    }
+    return QStringLiteral("(loaded)");
+}
+
+QString jpegError(int code)
+{
+    return QStringLiteral("JPEG error #%1").arg(code);
+}
+
+// 100 x 50: left half red, right half blue.
+QImage redBlue()
+{
+    QImage image(100, 50, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 50, 50, Qt::red);
+    painter.fillRect(50, 0, 50, 50, Qt::blue);
+    return image;
+}
+
+// Quadrants red, green / blue, yellow, as stored in the file.
+QImage quadrants(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
+    painter.fillRect(width / 2, 0, width / 2, height / 2, Qt::green);
+    painter.fillRect(0, height / 2, width / 2, height / 2, Qt::blue);
+    painter.fillRect(width / 2, height / 2, width / 2, height / 2, Qt::yellow);
+    return image;
+}
+
+QByteArray bitmapBytes(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+long maxResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+class TestPictureLoader : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        MetafileConverter::setHelperPath(QStringLiteral(VIRAND_METAFILE_HELPER));
+    }
+
+    void loadsEachType_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray jpeg = jpegBytes(redBlue());
+        const QByteArray bmp = bitmapBytes(redBlue(), "BMP");
+        const QByteArray ico = bitmapBytes(redBlue().scaled(64, 32), "ICO");
+        // clang-format off
+        QTest::newRow("jpg")            << "a.jpg"  << jpeg;
+        QTest::newRow("JPG capitals")   << "b.JPG"  << jpeg;
+        QTest::newRow("jpeg")           << "c.jpeg" << jpeg;
+        QTest::newRow("JpEg mixed")     << "d.JpEg" << jpeg;
+        QTest::newRow("bmp")            << "e.bmp"  << bmp;
+        QTest::newRow("BMP capitals")   << "f.BMP"  << bmp;
+        QTest::newRow("ico")            << "g.ico"  << ico;
+        QTest::newRow("ICO capitals")   << "h.ICO"  << ico;
+        QTest::newRow("emf")            << "i.emf"  << enhancedMetafile();
+        QTest::newRow("EMF capitals")   << "j.EMF"  << enhancedMetafile();
+        QTest::newRow("wmf")            << "k.wmf"  << windowsMetafile();
+        QTest::newRow("WMF capitals")   << "l.WMF"  << windowsMetafile();
+        QTest::newRow("dots in name")   << "m.2024.05.jpg" << jpeg;
+        // clang-format on
+    }
+    void loadsEachType()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString path = dir.filePath(name);
+        QVERIFY(writeFile(path, bytes));
+        const QImage picture = loadPicture(path);
+        // Every fixture is twice as wide as high, red on the left, blue on the right, and smaller than the
+        // magnifier, so it keeps its own size (metafiles: 100 x 50 at 96 dpi, give or take a rounding).
+        QVERIFY2(qAbs(picture.width() - 2 * picture.height()) <= 2, qPrintable(QDebug::toString(picture.size())));
+        QVERIFY(picture.width() >= 62 && picture.width() <= 101);
+        const int y = picture.height() / 2;
+        QVERIFY2(near(picture.pixel(picture.width() / 4, y), Qt::red),
+                 qPrintable(QColor(picture.pixel(picture.width() / 4, y)).name()));
+        QVERIFY2(near(picture.pixel(picture.width() * 3 / 4, y), Qt::blue),
+                 qPrintable(QColor(picture.pixel(picture.width() * 3 / 4, y)).name()));
+    }
+
+    void errorTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        const QByteArray garbage = QByteArray("This is not a picture at all.\n").repeated(40);
+        const QByteArray jpeg = jpegBytes(redBlue());
+        const QByteArray png = bitmapBytes(redBlue(), "PNG");
+        const QString missing = dir.filePath(QStringLiteral("nincs.jpg"));
+        // clang-format off
+        QTest::newRow("png not loadable")  << "a.png"   << png     << "Unknown picture file extension (.png)";
+        QTest::newRow("extension as typed")<< "b.Gif"   << png     << "Unknown picture file extension (.Gif)";
+        QTest::newRow("no extension")      << "kep"     << jpeg    << "Unknown picture file extension (.)";
+        QTest::newRow("name ends in dot")  << "kep."    << jpeg    << "Unknown picture file extension (.)";
+        QTest::newRow("jpg before dot")    << "kep.jpg.txt" << jpeg << "Unknown picture file extension (.txt)";
+        QTest::newRow("missing file")      << ""        << QByteArray() << QString("Cannot open file \"%1\". No such file or directory").arg(QDir::toNativeSeparators(missing));
+        QTest::newRow("garbage bmp")       << "c.bmp"   << garbage << "Bitmap image is not valid";
+        QTest::newRow("png named bmp")     << "d.bmp"   << png     << "Bitmap image is not valid";
+        QTest::newRow("empty bmp")         << "e.bmp"   << QByteArray() << "Bitmap image is not valid";
+        QTest::newRow("garbage ico")       << "f.ico"   << garbage << "Icon image is not valid";
+        QTest::newRow("garbage emf")       << "g.emf"   << garbage << "Metafile is not valid";
+        QTest::newRow("garbage wmf")       << "h.wmf"   << garbage << "Metafile is not valid";
+        QTest::newRow("emf given wmf")     << "i.emf"   << windowsMetafile() << "Metafile is not valid";
+        QTest::newRow("empty emf")         << "j.emf"   << QByteArray() << "Metafile is not valid";
+        QTest::newRow("garbage jpg")       << "k.jpg"   << garbage << jpegError(JERR_NO_SOI);
+        QTest::newRow("empty jpg")         << "l.jpg"   << QByteArray() << jpegError(JERR_INPUT_EMPTY);
+        QTest::newRow("cut in header")     << "m.jpg"   << jpeg.left(jpeg.indexOf("\xFF\xDB")) << jpegError(JERR_NO_IMAGE);
+        QTest::newRow("60000 x 60000")     << "n.jpg"   << withDeclaredSize(jpeg, 60000, 60000) << jpegError(JERR_IMAGE_TOO_BIG);
+        QTest::newRow("201 megapixels")    << "o.jpg"   << withDeclaredSize(jpeg, 20100, 10000) << jpegError(JERR_IMAGE_TOO_BIG);
+        // clang-format on
+    }
+    void errorTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QString path;
+        if (name.isEmpty()) {
+            path = dir.filePath(QStringLiteral("nincs.jpg"));
+        } else {
+            path = dir.filePath(name);
+            QVERIFY(writeFile(path, bytes));
+        }
+        QCOMPARE(loadError(path), error);
+    }
+
+    void directoryNamedLikePicture()
+    {
+        const QString path = dir.filePath(QStringLiteral("album.jpg"));
+        QVERIFY(QDir().mkpath(path));
+        QCOMPARE(loadError(path),
+                 QStringLiteral("Cannot open file \"%1\". Is a directory").arg(QDir::toNativeSeparators(path)));
+        const QString metafile = dir.filePath(QStringLiteral("album.wmf"));
+        QVERIFY(QDir().mkpath(metafile));
+        QVERIFY(loadError(metafile).startsWith(QStringLiteral("Cannot open file")));
+    }
+
+    // A picture declaring 60000 x 60000 is refused before its 3.6 billion pixels get any memory.
+    void absurdSizeAllocatesNothing()
+    {
+        const QString path = dir.filePath(QStringLiteral("huge.jpg"));
+        QVERIFY(writeFile(path, withDeclaredSize(jpegBytes(redBlue()), 60000, 60000)));
+        const long before = maxResidentKilobytes();
+        QCOMPARE(loadError(path), jpegError(JERR_IMAGE_TOO_BIG));
+        QVERIFY(maxResidentKilobytes() - before < 64 * 1024);
+    }
+
+    // The decoder's own scale: the smallest n/8 that still covers the picture's place in the magnifier
+    // (615 x 375), sizes rounded up as libjpeg does. Expected sizes worked out by hand.
+    void jpegDecodedScaled_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("loaded");
+        // clang-format off
+        QTest::newRow("2400x1600: shows 562x375, 2/8")   << QSize(2400, 1600) << 1 << QSize(600, 400);
+        QTest::newRow("1000x800: shows 468x375, 4/8")    << QSize(1000, 800)  << 1 << QSize(500, 400);
+        QTest::newRow("4000x1000: shows 615x153, 2/8")   << QSize(4000, 1000) << 1 << QSize(1000, 250);
+        QTest::newRow("4800x3200: shows 562x375, 1/8")   << QSize(4800, 3200) << 1 << QSize(600, 400);
+        QTest::newRow("615x375 fits: whole")             << QSize(615, 375)   << 1 << QSize(615, 375);
+        QTest::newRow("500x300 smaller: whole")          << QSize(500, 300)   << 1 << QSize(500, 300);
+        QTest::newRow("700x300: shows 615x263, 8/8")     << QSize(700, 300)   << 1 << QSize(700, 300);
+        QTest::newRow("3000x1000 turned: shows 125x375") << QSize(3000, 1000) << 6 << QSize(125, 375);
+        // clang-format on
+    }
+    void jpegDecodedScaled()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(int, orientation);
+        QFETCH(QSize, loaded);
+        const QString path = dir.filePath(QStringLiteral("scaled.jpg"));
+        QByteArray bytes = jpegBytes(quadrants(stored.width(), stored.height()), 80);
+        if (orientation != 1)
+            bytes = withExifOrientation(bytes, orientation, true);
+        QVERIFY(writeFile(path, bytes));
+        QCOMPARE(loadPicture(path).size(), loaded);
+    }
+
+    // Quadrants stored red, green / blue, yellow; the expected upright layout for each Exif orientation is
+    // read off the Exif definition of where the stored first row and first column go.
+    void orientation_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("bigEndian");
+        QTest::addColumn<QList<QColor>>("upright"); // top left, top right, bottom left, bottom right
+        const QColor r = Qt::red, g = Qt::green, b = Qt::blue, y = Qt::yellow;
+        // clang-format off
+        QTest::newRow("1 as stored")               << 1 << true  << QList<QColor>{r, g, b, y};
+        QTest::newRow("2 mirrored")                << 2 << true  << QList<QColor>{g, r, y, b};
+        QTest::newRow("3 upside down")             << 3 << true  << QList<QColor>{y, b, g, r};
+        QTest::newRow("4 flipped")                 << 4 << true  << QList<QColor>{b, y, r, g};
+        QTest::newRow("5 transposed")              << 5 << true  << QList<QColor>{r, b, g, y};
+        QTest::newRow("6 phone held upright")      << 6 << true  << QList<QColor>{b, r, y, g};
+        QTest::newRow("7 transversed")             << 7 << true  << QList<QColor>{y, g, b, r};
+        QTest::newRow("8 phone turned left")       << 8 << true  << QList<QColor>{g, y, r, b};
+        QTest::newRow("6 little-endian Exif")      << 6 << false << QList<QColor>{b, r, y, g};
+        QTest::newRow("9 out of range: as stored") << 9 << true  << QList<QColor>{r, g, b, y};
+        // clang-format on
+    }
+    void orientation()
+    {
+        QFETCH(int, orientation);
+        QFETCH(bool, bigEndian);
+        QFETCH(QList<QColor>, upright);
+        const QString path = dir.filePath(QStringLiteral("oriented.jpg"));
+        QVERIFY(writeFile(path, withExifOrientation(jpegBytes(quadrants(64, 32)), orientation, bigEndian)));
+        const QImage picture = loadPicture(path);
+        const bool sideways = orientation >= 5 && orientation <= 8;
+        QCOMPARE(picture.size(), sideways ? QSize(32, 64) : QSize(64, 32));
+        const int w = picture.width(), h = picture.height();
+        const QList<QPoint> centres{{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(
+                near(picture.pixel(centres[i]), upright[i]),
+                qPrintable(QStringLiteral("quadrant %1: %2").arg(i).arg(QColor(picture.pixel(centres[i])).name())));
+    }
+
+    void colourSpaces_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QColor>("left");
+        QTest::addColumn<QColor>("right");
+        // Inks to RGB: red = magenta + yellow; half black alone = mid grey (255 * (1 - 128 / 255) = 127).
+        const Inks red{0, 255, 255, 0}, grey{0, 0, 0, 128};
+        QImage greyImage(64, 32, QImage::Format_Grayscale8);
+        QPainter painter(&greyImage);
+        painter.fillRect(0, 0, 32, 32, QColor(40, 40, 40));
+        painter.fillRect(32, 0, 32, 32, QColor(200, 200, 200));
+        painter.end();
+        // clang-format off
+        QTest::newRow("grey")                << jpegBytes(greyImage) << QColor(40, 40, 40) << QColor(200, 200, 200);
+        QTest::newRow("CMYK plain")          << cmykJpegBytes(64, 32, red, grey, InkStorage::Plain)         << QColor(255, 0, 0) << QColor(127, 127, 127);
+        QTest::newRow("CMYK Adobe inverted") << cmykJpegBytes(64, 32, red, grey, InkStorage::AdobeInverted) << QColor(255, 0, 0) << QColor(127, 127, 127);
+        QTest::newRow("YCCK Adobe inverted") << cmykJpegBytes(64, 32, red, grey, InkStorage::AdobeYcck)     << QColor(255, 0, 0) << QColor(127, 127, 127);
+        // clang-format on
+    }
+    void colourSpaces()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QColor, left);
+        QFETCH(QColor, right);
+        const QString path = dir.filePath(QStringLiteral("colours.jpg"));
+        QVERIFY(writeFile(path, bytes));
+        const QImage picture = loadPicture(path);
+        QCOMPARE(picture.size(), QSize(64, 32));
+        QVERIFY2(near(picture.pixel(12, 16), left), qPrintable(QColor(picture.pixel(12, 16)).name()));
+        QVERIFY2(near(picture.pixel(52, 16), right), qPrintable(QColor(picture.pixel(52, 16)).name()));
+    }
+
+    // A photo cut short (an interrupted copy) still shows what it holds; libjpeg greys the rest.
+    void truncatedJpegShowsWhatItHas()
+    {
+        QImage image(256, 256, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QByteArray jpeg = jpegBytes(image);
+        const QString path = dir.filePath(QStringLiteral("cut.jpg"));
+        QVERIFY(writeFile(path, jpeg.left(jpeg.size() / 2)));
+        const QImage picture = loadPicture(path);
+        QCOMPARE(picture.size(), QSize(256, 256));
+        QVERIFY(near(picture.pixel(10, 5), Qt::red));
+        QVERIFY(near(picture.pixel(10, 250), QColor(128, 128, 128)));
+    }
+
+    // The stand-in helper misbehaves and would then answer with a valid picture: only the limits stop it.
+    void metafileHelperLimits_data()
+    {
+        QTest::addColumn<QByteArray>("act");
+        QTest::newRow("endless loop: CPU time") << QByteArray("loop");
+        QTest::newRow("hangs: wall clock") << QByteArray("sleep");
+        QTest::newRow("eats memory: address space") << QByteArray("eat");
+        QTest::newRow("floods its output") << QByteArray("flood");
+        QTest::newRow("behaves") << QByteArray("nothing");
+    }
+    void metafileHelperLimits()
+    {
+        QFETCH(QByteArray, act);
+        const QString path = dir.filePath(QStringLiteral("hostile.emf"));
+        QVERIFY(writeFile(path, act));
+        const HelperScope scope(QStringLiteral(HOSTILE_METAFILE_HELPER), {512LL * 1024 * 1024, 1, 3000});
+        if (act == "nothing")
+            QCOMPARE(loadPicture(path).size(), QSize(10, 10));
+        else
+            QCOMPARE(loadError(path), QStringLiteral("Metafile is not valid"));
+    }
+
+    void missingHelperReported()
+    {
+        const QString path = dir.filePath(QStringLiteral("a.wmf"));
+        QVERIFY(writeFile(path, windowsMetafile()));
+        const QString helper = dir.filePath(QStringLiteral("no-such-helper"));
+        const HelperScope scope(helper, MetafileLimits{});
+        QCOMPARE(
+            loadError(path),
+            QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(QDir::toNativeSeparators(helper)));
+    }
+
+    void asyncGivesResultOrText()
+    {
+        const QString good = dir.filePath(QStringLiteral("async.jpg"));
+        QVERIFY(writeFile(good, jpegBytes(redBlue())));
+        QFuture<LoadedPicture> loaded = loadPictureAsync(good);
+        QFuture<LoadedPicture> failed = loadPictureAsync(dir.filePath(QStringLiteral("async.png")));
+        loaded.waitForFinished();
+        failed.waitForFinished();
+        QVERIFY(loaded.result().ok());
+        QCOMPARE(loaded.result().picture.size(), QSize(100, 50));
+        QCOMPARE(failed.result().error, QStringLiteral("Unknown picture file extension (.png)"));
+    }
+
+    // Pictures come in frame order although a slow metafile first finishes last; the first failure ends
+    // the day's loading and nothing after it arrives.
+    void dayLoaderKeepsOrderAndStopsAtFailure()
+    {
+        const QString slow = dir.filePath(QStringLiteral("day1.emf"));
+        const QString jpeg = dir.filePath(QStringLiteral("day.jpg"));
+        QVERIFY(writeFile(slow, "slow"));
+        QVERIFY(writeFile(jpeg, jpegBytes(redBlue())));
+        const HelperScope scope(QStringLiteral(HOSTILE_METAFILE_HELPER), {512LL * 1024 * 1024, 1, 5000});
+        const QString missing = dir.filePath(QStringLiteral("gone.jpg"));
+
+        DayPictureLoader loader;
+        QList<int> order;
+        QStringList failures;
+        connect(&loader, &DayPictureLoader::pictureLoaded, this,
+                [&](int index, const QImage& picture) { order << (picture.isNull() ? -index : index); });
+        connect(&loader, &DayPictureLoader::pictureFailed, this,
+                [&](int index, const QString& text) { failures << QString::number(index) + u' ' + text; });
+        QSignalSpy finished(&loader, &DayPictureLoader::finished);
+        loader.start({slow, jpeg, QString(), missing, jpeg, jpeg});
+        QVERIFY(loader.isRunning());
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(order, (QList<int>{0, 1, -2}));
+        QCOMPARE(failures, QStringList{QStringLiteral("3 Cannot open file \"%1\". No such file or directory")
+                                           .arg(QDir::toNativeSeparators(missing))});
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!loader.isRunning());
+    }
+
+    // The window's thread is not held while a metafile converts: start returns at once and the event loop
+    // runs until the helper is stopped by its clock.
+    void dayLoaderLeavesEventLoopFree()
+    {
+        const QString path = dir.filePath(QStringLiteral("hang.wmf"));
+        QVERIFY(writeFile(path, "sleep"));
+        const HelperScope scope(QStringLiteral(HOSTILE_METAFILE_HELPER), {512LL * 1024 * 1024, 1, 2000});
+        DayPictureLoader loader;
+        QSignalSpy failed(&loader, &DayPictureLoader::pictureFailed);
+        QSignalSpy finished(&loader, &DayPictureLoader::finished);
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start(10);
+        loader.start({path});
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(ticks > 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Metafile is not valid"));
+    }
+
+    void dayLoaderCancelDropsResults()
+    {
+        const QString jpeg = dir.filePath(QStringLiteral("cancel.jpg"));
+        QVERIFY(writeFile(jpeg, jpegBytes(redBlue())));
+        DayPictureLoader loader;
+        QSignalSpy loaded(&loader, &DayPictureLoader::pictureLoaded);
+        QSignalSpy finished(&loader, &DayPictureLoader::finished);
+        loader.start({jpeg, jpeg});
+        loader.start({jpeg}); // a new date picked before the first one's pictures came
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(loaded.count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(finished.count(), 1);
+    }
+
+private:
+    // Points the converter at another helper with other limits for one test.
+    class HelperScope {
+    public:
+        HelperScope(const QString& helper, const MetafileLimits& limits)
+            : previousHelper(MetafileConverter::helperPath())
+            , previousLimits(MetafileConverter::limits())
+        {
+            MetafileConverter::setHelperPath(helper);
+            MetafileConverter::setLimits(limits);
+        }
+        ~HelperScope()
+        {
+            MetafileConverter::setHelperPath(previousHelper);
+            MetafileConverter::setLimits(previousLimits);
+        }
+
+    private:
+        QString previousHelper;
+        MetafileLimits previousLimits;
+    };
+
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(TestPictureLoader)
+#include "tst_pictureloader.moc"
