@@ -9,7 +9,7 @@ enum class MetafileKind { Enhanced, Windows };
 
 // What the helper process may use before it is stopped.
 struct MetafileLimits {
-    qint64 memoryBytes = 768LL * 1024 * 1024; // address space: the helper's Qt and fonts take about 300 MB
+    qint64 memoryBytes = 512LL * 1024 * 1024; // address space; the helper runs in under 200 MB
     int cpuSeconds = 10;
     int wallMilliseconds = 15000;
 };
