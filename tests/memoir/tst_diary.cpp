@@ -271,6 +271,9 @@ private slots:
         m.click(d->DiaryDeleteButton);
         check(Asking, 89, true);
         QVERIFY(!d->NoticeTimer->isActive()); // the question stays until it is answered
+        // The question keeps clear of its two buttons.
+        const QStringList problems = layoutProblems(*m.app.book->page(8));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         m.click(d->CancelDeleteButton);
         check(QString(), 0, false);
 

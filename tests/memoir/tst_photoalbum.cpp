@@ -9,6 +9,7 @@
 #include "store/Sections.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
+#include "ui/TextLabel.h"
 
 #include <QAction>
 #include <QDir>
@@ -306,6 +307,16 @@ private slots:
         const Page* page = m.app.book->page(8);
         QCOMPARE(page->childAt(m.diary->DiarySaveButton->geometry().center()), static_cast<QWidget*>(magnifier));
         const FittedPicture* image = magnifier->MagnifierImage;
+        // Its heading "Kép nagyító" above the picture area, centred on the page.
+        QString heading;
+        QRect headingArea;
+        for (const TextLabel* label : magnifier->findChildren<TextLabel*>()) {
+            heading += label->text();
+            headingArea |= label->lineRect();
+        }
+        QCOMPARE(heading, u"Kép nagyító"_s);
+        QVERIFY(headingArea.bottom() < 80);
+        QVERIFY(qAbs(headingArea.center().x() - 340) <= 1);
         QCOMPARE(image->geometry(), QRect(32, 80, 615, 375));
         QCOMPARE(image->toolTip(), u"Kép nagyító bezárása"_s);
         QCOMPARE(magnifier->toolTip(), u"Kép nagyító bezárása"_s);
