@@ -75,12 +75,14 @@ void PhotoAlbum::pictureLoaded(int index, const QImage& picture)
 
 void PhotoAlbum::pictureFailed(int index, const QString& text)
 {
-    errors.report(text);
+    // The frames are emptied before the error box opens: while it is open, nothing of this load is left
+    // that a later load could be mistaken for.
     for (int i = index; i < FrameCount; ++i) {
         if (fromLoad[std::size_t(i)])
             frames[std::size_t(i)]->empty();
         waiting[std::size_t(i)] = false;
     }
+    errors.report(text);
 }
 
 void PhotoAlbum::storeFrames(const BoxDate& date)
