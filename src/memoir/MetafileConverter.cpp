@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,12 +79,15 @@ QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize 
                           QString::number(fillSize.width()), QString::number(fillSize.height())});
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    // Runs in the child between fork and exec, so only plain system calls.
-    process.setChildProcessModifier([limits] {
+    // Runs in the child between fork and exec, so only plain system calls. The alarm survives exec and
+    // ends a helper left waiting should this program die before its clock below runs out.
+    const unsigned alarmSeconds = unsigned(limits.wallMilliseconds / 1000 + 2);
+    process.setChildProcessModifier([limits, alarmSeconds] {
         setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes));
         setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
         setLimit(RLIMIT_FSIZE, 0);
         setLimit(RLIMIT_CORE, 0);
+        alarm(alarmSeconds);
     });
 
     QDeadlineTimer deadline(limits.wallMilliseconds);

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,6 +69,17 @@ QByteArray bitmapBytes(const QImage& image, const char* format)
     return bytes;
 }
 
+QByteArray progressiveJpegBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
 long maxResidentKilobytes()
 {
     rusage usage{};
@@ -107,6 +119,7 @@ private slots:
         QTest::newRow("wmf")            << "k.wmf"  << windowsMetafile();
         QTest::newRow("WMF capitals")   << "l.WMF"  << windowsMetafile();
         QTest::newRow("dots in name")   << "m.2024.05.jpg" << jpeg;
+        QTest::newRow("progressive jpg") << "n.jpg" << progressiveJpegBytes(redBlue());
         // clang-format on
     }
     void loadsEachType()
