@@ -10,6 +10,7 @@
 #include "app/PrefacePage.h"
 #include "app/TForm1.h"
 #include "help/HelpPage.h"
+#include "memoir/Diary.h"
 #include "names/NameFinder.h"
 #include "notes/NoteEditor.h"
 #include "tasks/Scheduler.h"
@@ -41,10 +42,6 @@ TForm2::TForm2(AppContext& appContext, TForm1& coverWindow)
     setWindowTitle(QStringLiteral("Virandol III."));
     AlmanacTimer->setObjectName(QStringLiteral("AlmanacTimer"));
     AlmanacTimer->setInterval(1000);
-    // The diary's notice line hides itself with it; it stays stopped until a diary save or delete.
-    auto* noticeTimer = new QTimer(this);
-    noticeTimer->setObjectName(QStringLiteral("NoticeTimer"));
-    noticeTimer->setInterval(2000);
     connect(AlmanacTimer, &QTimer::timeout, this, &TForm2::AlmanacTimerTick);
     buildPages();
     buildNavigation();
@@ -92,6 +89,7 @@ void TForm2::buildPages()
     // Registered in the order the creation step's boxes are filled and selected.
     add(new PerpetualCalendarHalf(*P7_Feladatok, errors));
     add(new MovableFeastsPage(*P9_Mozgo_Unnepek, errors));
+    add(new Diary(*P8_Naplo, DataFile::inWorkingDirectory(), errors));
     add(new NameFinder(*P3_Nevnap_Feljegyzes, errors));
     add(new MainAlmanacPage(*this));
     auto* secondAlmanac = add(new SecondAlmanacPage(*P6_Kalen_2lap));

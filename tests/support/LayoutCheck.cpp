@@ -96,7 +96,7 @@ QString rowText(const QWidget& page, int y, const QRect& half)
 {
     QList<const TextLabel*> labels;
     for (const TextLabel* label : page.findChildren<TextLabel*>()) {
-        if (label->anchor().y() == y && half.contains(label->anchor()) && !label->isHidden())
+        if (label->anchor().y() == y && half.contains(label->anchor()) && label->isVisibleTo(&page))
             labels << label;
     }
     std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->x() < b->x(); });

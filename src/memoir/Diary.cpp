@@ -1,0 +1,249 @@
+// The diary half-page.
+#include "memoir/Diary.h"
+
+#include "common/ErrorReporter.h"
+#include "editing/BoxDate.h"
+#include "memoir/DiaryTextEdit.h"
+#include "memoir/PhotoAlbum.h"
+#include "store/Cp1250.h"
+#include "store/Keys.h"
+#include "store/Sections.h"
+#include "ui/ItemLists.h"
+#include "ui/Page.h"
+#include "ui/PickList.h"
+#include "ui/PictureButton.h"
+#include "ui/TextLabel.h"
+#include "ui/TextRow.h"
+
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+
+const QString DiaryPrompt =
+    QStringLiteral("Ide kattintva írhat a naplóba.          A képkeretekre kattintva képeket tehet a fotóalbumba.");
+
+namespace {
+
+constexpr int FirstYear = 1900;
+constexpr int NoticeTop = 447;
+constexpr int ScrollLines = 12;
+
+// The characters of `text` that code page 1250 has no byte for, each with its place (1 for the first
+// character), as "'Ж' (U+0416) at 5".
+QStringList unstorableCharacters(const QString& text)
+{
+    QStringList found;
+    int place = 0;
+    for (const char32_t c : text.toUcs4()) {
+        ++place;
+        const QString character = QString::fromUcs4(&c, 1);
+        if (!encodeCp1250(character))
+            found << QStringLiteral("'%1' (U+%2) at %3")
+                         .arg(character, QString::number(std::uint32_t(c), 16).toUpper().rightJustified(4, u'0'))
+                         .arg(place);
+    }
+    return found;
+}
+
+} // namespace
+
+Diary::Diary(Page& page, DataFile dataFile, ErrorReporter& errorReporter)
+    : QObject(&page)
+    , NoticeTimer(new QTimer(this))
+    , file(std::move(dataFile))
+    , errors(errorReporter)
+{
+    page.heading({129, 32}, QStringLiteral("E"), QStringLiteral("mlékirat"), 104, 216);
+
+    // "'2013'. 'Május' '05'." Our font's apostrophes are wider than the row was drawn for: the year and day
+    // boxes are as narrow as "2013" and "31" beside their drop-down pictures allow (as the perpetual
+    // calendar's), so the row ends inside the half.
+    TextRow dateRow(page, 80);
+    dateRow.text(25, QStringLiteral("'"));
+    DiaryYearBox = dateRow.pickList(26, 76, 14, QStringLiteral("DiaryYearBox"));
+    dateRow.text(110, QStringLiteral("'. '"));
+    DiaryMonthBox = dateRow.pickList(122, 127, 15, QStringLiteral("DiaryMonthBox"));
+    dateRow.text(249, QStringLiteral("' '"));
+    DiaryDayBox = dateRow.pickList(258, 48, 14, QStringLiteral("DiaryDayBox"));
+    dateRow.text(313, QStringLiteral("'."));
+
+    page.picture(Picture::WritingSheet, {20, 114});
+    DiaryTextBox = new DiaryTextEdit(&page, QRect(23, 117, 296, 305), DiaryPrompt);
+    DiaryTextBox->setObjectName(QStringLiteral("DiaryTextBox"));
+
+    ScrollDownButton = page.button(Picture::ScrollDownButton, QStringLiteral("Szöveg gördítése lefelé"), {20, 448},
+                                   QStringLiteral("ScrollDownButton"));
+    ScrollUpButton = page.button(Picture::ScrollUpButton, QStringLiteral("Szöveg gördítése felfelé"), {44, 448},
+                                 QStringLiteral("ScrollUpButton"));
+    DiaryNoticeLabel = page.label({88, NoticeTop}, QString());
+    DiaryNoticeLabel->setObjectName(QStringLiteral("DiaryNoticeLabel"));
+    DiaryNoticeLabel->hide();
+    ConfirmDeleteButton = page.button(Picture::ConfirmButton, QStringLiteral("Valóban"), {207, 448},
+                                      QStringLiteral("ConfirmDeleteButton"));
+    ConfirmDeleteButton->hide();
+    CancelDeleteButton =
+        page.button(Picture::CancelButton, QStringLiteral("Mégsem"), {231, 448}, QStringLiteral("CancelDeleteButton"));
+    CancelDeleteButton->hide();
+    DiaryDeleteButton = page.button(Picture::DeleteButton, QStringLiteral("'Emlékeim' törlése"), {278, 448},
+                                    QStringLiteral("DiaryDeleteButton"));
+    DiarySaveButton = page.button(Picture::SaveSmallButton, QStringLiteral("'Emlékeim' mentése"), {302, 448},
+                                  QStringLiteral("DiarySaveButton"));
+
+    album = new PhotoAlbum(page, file, errors);
+
+    NoticeTimer->setObjectName(QStringLiteral("NoticeTimer"));
+    NoticeTimer->setInterval(2000);
+    NoticeTimer->setSingleShot(true);
+
+    DiaryMonthBox->setItemsQuietly(monthItems());
+    DiaryDayBox->setItemsQuietly(numberItems(1, 31));
+
+    for (PickList* box : {DiaryYearBox, DiaryMonthBox, DiaryDayBox})
+        connect(box, &PickList::userPicked, this, &Diary::LoadDiaryDay);
+    connect(DiarySaveButton, &PictureButton::clicked, this, &Diary::DiarySaveButtonClick);
+    connect(DiaryDeleteButton, &PictureButton::clicked, this, &Diary::DiaryDeleteButtonClick);
+    connect(ConfirmDeleteButton, &PictureButton::clicked, this, &Diary::ConfirmDeleteButtonClick);
+    connect(CancelDeleteButton, &PictureButton::clicked, this, &Diary::CancelDeleteButtonClick);
+    connect(ScrollDownButton, &PictureButton::clicked, this, [this] { DiaryTextBox->scrollLines(ScrollLines); });
+    connect(ScrollUpButton, &PictureButton::clicked, this, [this] { DiaryTextBox->scrollLines(-ScrollLines); });
+    connect(NoticeTimer, &QTimer::timeout, this, &Diary::NoticeTimerTick);
+}
+
+void Diary::create(CreationStep step, const LocalDateTime& now)
+{
+    switch (step) {
+    case CreationStep::FillLists:
+        // The years follow the clock, so the entry loaded at start-up is the one the boxes select.
+        DiaryYearBox->setItemsQuietly(numberItems(FirstYear, std::max(FirstYear, now.year), 4));
+        break;
+    case CreationStep::SelectStart:
+        DiaryYearBox->selectQuietly(DiaryYearBox->count() - 1);
+        DiaryMonthBox->selectQuietly(now.month - 1);
+        DiaryDayBox->selectQuietly(now.day - 1);
+        break;
+    case CreationStep::LoadDiary:
+        guarded(errors, [&] {
+            // A stored empty entry leaves the prompt.
+            DiaryTextBox->setPlainText(DiaryPrompt);
+            const QString text = file.ReadString(DiarySection, diaryKey(now.year, now.month, now.day));
+            if (!text.isEmpty())
+                DiaryTextBox->setPlainText(text);
+        });
+        break;
+    case CreationStep::LoadPictures:
+        guarded(errors, [&] {
+            BoxDate today;
+            today.year = QString::number(now.year);
+            today.month = now.month;
+            today.day = twoDigits(now.day);
+            album->loadFrames(today, FrameLoad::StartUp);
+        });
+        break;
+    default:
+        break;
+    }
+}
+
+BoxDate Diary::selectedDate() const
+{
+    BoxDate date;
+    date.year = DiaryYearBox->currentText();
+    date.month = DiaryMonthBox->currentIndex() + 1;
+    date.day = DiaryDayBox->currentText();
+    return date;
+}
+
+QString Diary::shownText() const
+{
+    // The raw text keeps no-break spaces, which the plain text would turn into blanks.
+    QString text = DiaryTextBox->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u' ').replace(QChar::LineSeparator, u' ');
+    return text;
+}
+
+void Diary::LoadDiaryDay()
+{
+    guarded(errors, [this] {
+        const BoxDate date = selectedDate();
+        const QString key = diaryKeyOf(date);
+        // A stored empty entry shows as an empty box here, unlike at start-up.
+        if (file.ValueExists(DiarySection, key))
+            DiaryTextBox->setPlainText(file.ReadString(DiarySection, key));
+        else
+            DiaryTextBox->setPlainText(DiaryPrompt);
+        album->loadFrames(date, FrameLoad::DateChange);
+    });
+}
+
+void Diary::DiarySaveButtonClick()
+{
+    guarded(errors, [this] {
+        const BoxDate date = selectedDate();
+        const QString text = shownText();
+        // The file would refuse the text at its first such character; the user is told all of them and where
+        // they are, and the text stays in the box to be mended.
+        if (const QStringList unstorable = unstorableCharacters(text); !unstorable.isEmpty())
+            throw AppError(QStringLiteral("The diary text cannot be stored: code page 1250 has no %1")
+                               .arg(unstorable.join(QStringLiteral(", "))));
+        file.WriteString(DiarySection, diaryKeyOf(date), text);
+        album->storeFrames(date);
+        if (!ConfirmDeleteButton->isHidden()) {
+            ConfirmDeleteButton->hide();
+            CancelDeleteButton->hide();
+        }
+        showNotice(88, QStringLiteral("\"Emlékek\" elmentve..."));
+        DiaryNoticeLabel->show();
+        startNoticeTimer();
+    });
+}
+
+void Diary::DiaryDeleteButtonClick()
+{
+    showNotice(89, QStringLiteral("Valóban törli?"));
+    DiaryNoticeLabel->show();
+    ConfirmDeleteButton->show();
+    CancelDeleteButton->show();
+}
+
+void Diary::ConfirmDeleteButtonClick()
+{
+    guarded(errors, [this] {
+        // The date selected now goes, whatever was selected when the question was asked.
+        const BoxDate date = selectedDate();
+        showNotice(97, QStringLiteral("\"Emlékek\" törölve..."));
+        ConfirmDeleteButton->hide();
+        CancelDeleteButton->hide();
+        DiaryTextBox->setPlainText(DiaryPrompt);
+        file.DeleteKey(DiarySection, diaryKeyOf(date));
+        album->emptyFrames();
+        for (int frame = 1; frame <= PhotoAlbum::FrameCount; ++frame)
+            file.DeleteKey(PhotoSection, photoKeyOf(date, frame));
+        startNoticeTimer();
+    });
+}
+
+void Diary::CancelDeleteButtonClick()
+{
+    DiaryNoticeLabel->hide();
+    ConfirmDeleteButton->hide();
+    CancelDeleteButton->hide();
+}
+
+void Diary::NoticeTimerTick()
+{
+    DiaryNoticeLabel->hide();
+    NoticeTimer->stop();
+}
+
+void Diary::showNotice(int left, const QString& text)
+{
+    DiaryNoticeLabel->setText(text);
+    DiaryNoticeLabel->place({left, NoticeTop});
+}
+
+void Diary::startNoticeTimer()
+{
+    if (!NoticeTimer->isActive())
+        NoticeTimer->start();
+}

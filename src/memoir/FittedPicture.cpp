@@ -1,0 +1,52 @@
+// Pictures fitted into frames and the magnifier.
+#include "memoir/FittedPicture.h"
+
+#include "memoir/PictureFit.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+FittedPicture::FittedPicture(QWidget* parent, QRect geometry)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void FittedPicture::setPicture(const QImage& picture)
+{
+    shown = picture;
+    scaled = QPixmap();
+    update();
+}
+
+QRect FittedPicture::pictureRect() const
+{
+    return fitAndCentre(shown.size(), size());
+}
+
+void FittedPicture::paintEvent(QPaintEvent*)
+{
+    if (shown.isNull())
+        return;
+    const QRect place = pictureRect();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = place.size() * ratio;
+    if (scaled.isNull() || scaled.size() != pixels) {
+        scaled = QPixmap::fromImage(
+            shown.size() == pixels ? shown : shown.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(place.topLeft(), scaled);
+}
+
+void FittedPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!rect().contains(event->position().toPoint()))
+        return;
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    else if (event->button() == Qt::RightButton)
+        emit rightClicked(event->globalPosition().toPoint());
+}

@@ -1,0 +1,32 @@
+// A picture shown centred in its area: scaled down to fit when larger, never enlarged.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+class FittedPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit FittedPicture(QWidget* parent, QRect geometry);
+
+    // A null image shows nothing.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return shown; }
+    bool holdsPicture() const { return !shown.isNull(); }
+    // Where the picture lies in the area, relative to its top left corner; empty without a picture.
+    QRect pictureRect() const;
+
+signals:
+    void clicked();
+    void rightClicked(QPoint globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage shown;
+    // The picture at its shown size, made once per picture and screen ratio.
+    QPixmap scaled;
+};

@@ -1,0 +1,44 @@
+// The picture magnifier.
+#include "memoir/Magnifier.h"
+
+#include "memoir/FittedPicture.h"
+#include "memoir/PictureFit.h"
+
+#include <QMouseEvent>
+
+namespace {
+const QString CloseTip = QStringLiteral("Kép nagyító bezárása");
+} // namespace
+
+Magnifier::Magnifier(QWidget& page)
+    : Page(QStringLiteral("Nagyito"), &page, Picture::MagnifierPage)
+    , MagnifierImage(new FittedPicture(this, QRect(QPoint(32, 80), MagnifierSize)))
+{
+    centredHeading(PageSize.width() / 2, 32, QStringLiteral("K"), QStringLiteral("ép nagyító"));
+    setToolTip(CloseTip);
+    setCursor(Artwork::handCursor());
+    MagnifierImage->setObjectName(QStringLiteral("MagnifierImage"));
+    MagnifierImage->setToolTip(CloseTip);
+    MagnifierImage->setCursor(Artwork::handCursor());
+    MagnifierImage->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(MagnifierImage, &FittedPicture::clicked, this, &Magnifier::closeMagnifier);
+}
+
+void Magnifier::enlarge(const QImage& picture)
+{
+    MagnifierImage->setPicture(picture);
+    // Over everything of the page, its own buttons too.
+    raise();
+    show();
+}
+
+void Magnifier::closeMagnifier()
+{
+    hide();
+}
+
+void Magnifier::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        closeMagnifier();
+}

@@ -1,0 +1,23 @@
+// The picture magnifier: a panel over the whole diary page showing one framed picture large.
+#pragma once
+
+#include "ui/Page.h"
+
+class FittedPicture;
+class QImage;
+
+class Magnifier : public Page {
+    Q_OBJECT
+public:
+    // Laid over `page`, hidden until a picture is enlarged.
+    explicit Magnifier(QWidget& page);
+
+    // Shows a copy of the picture; it stays until the next one.
+    void enlarge(const QImage& picture);
+    void closeMagnifier();
+
+    FittedPicture* MagnifierImage;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,166 @@
+// The photo album half-page.
+#include "memoir/PhotoAlbum.h"
+
+#include "common/ErrorReporter.h"
+#include "editing/BoxDate.h"
+#include "memoir/Magnifier.h"
+#include "memoir/PhotoFrame.h"
+#include "memoir/PictureDialog.h"
+#include "memoir/PictureLoader.h"
+#include "store/Sections.h"
+#include "ui/Page.h"
+
+#include <QFutureWatcher>
+
+namespace {
+
+// Frames 1 to 6: left and right in three rows over the album page.
+constexpr QPoint FramePlaces[PhotoAlbum::FrameCount] = {{362, 76},  {516, 76},  {362, 196},
+                                                        {516, 196}, {362, 316}, {516, 316}};
+constexpr QPoint AlbumPagePlace{359, 73};
+
+} // namespace
+
+PhotoAlbum::PhotoAlbum(Page& albumPage, DataFile dataFile, ErrorReporter& errorReporter)
+    : QObject(&albumPage)
+    , page(albumPage)
+    , file(std::move(dataFile))
+    , errors(errorReporter)
+{
+    page.centredHeading(AlbumPagePlace.x() + Artwork::sizeOf(Picture::AlbumPage).width() / 2, 32, QStringLiteral("F"),
+                        QStringLiteral("otóalbum"));
+    page.picture(Picture::AlbumPage, AlbumPagePlace);
+    for (int i = 0; i < FrameCount; ++i) {
+        auto* frame = new PhotoFrame(&page, i + 1, FramePlaces[i]);
+        frames[std::size_t(i)] = frame;
+        connect(frame, &PhotoFrame::insertWanted, this, [this, i] { Insert(i); });
+        connect(frame, &PhotoFrame::enlargeWanted, this, [this, i] { Enlarge(i); });
+        connect(frame, &PhotoFrame::removeWanted, this, [this, i] { Remove(i); });
+    }
+    Nagyito = new Magnifier(page);
+
+    connect(&loader, &DayPictureLoader::pictureLoaded, this, &PhotoAlbum::pictureLoaded);
+    connect(&loader, &DayPictureLoader::pictureFailed, this, &PhotoAlbum::pictureFailed);
+    connect(&loader, &DayPictureLoader::finished, this, [this] {
+        waiting.fill(false);
+        finishIfIdle();
+    });
+}
+
+void PhotoAlbum::loadFrames(const BoxDate& date, FrameLoad form)
+{
+    loadingPaths.clear();
+    for (int i = 0; i < FrameCount; ++i) {
+        const QString path = file.ReadString(PhotoSection, photoKeyOf(date, i + 1));
+        loadingPaths << path;
+        PhotoFrame* frame = frames[std::size_t(i)];
+        ++insertTicket[std::size_t(i)];
+        fromLoad[std::size_t(i)] = true;
+        waiting[std::size_t(i)] = !path.isEmpty();
+        // A picture of the date shown before is no picture of this one, also while this one's is decoded.
+        if (!path.isEmpty() || form == FrameLoad::DateChange)
+            frame->takePictureOut();
+    }
+    loader.start(loadingPaths);
+}
+
+void PhotoAlbum::pictureLoaded(int index, const QImage& picture)
+{
+    const auto i = std::size_t(index);
+    if (picture.isNull() || !waiting[i])
+        return;
+    waiting[i] = false;
+    frames[i]->hold(picture, loadingPaths[index]);
+}
+
+void PhotoAlbum::pictureFailed(int index, const QString& text)
+{
+    // The frames are emptied before the error box opens: while it is open, nothing of this load is left
+    // that a later load could be mistaken for.
+    for (int i = index; i < FrameCount; ++i) {
+        if (fromLoad[std::size_t(i)])
+            frames[std::size_t(i)]->empty();
+        waiting[std::size_t(i)] = false;
+    }
+    errors.report(text);
+}
+
+void PhotoAlbum::storeFrames(const BoxDate& date)
+{
+    for (int i = 0; i < FrameCount; ++i) {
+        const PhotoFrame* frame = frames[std::size_t(i)];
+        if (frame->holdsPicture())
+            file.WriteString(PhotoSection, photoKeyOf(date, i + 1), frame->FramePath);
+    }
+}
+
+void PhotoAlbum::emptyFrames()
+{
+    loader.cancel();
+    for (int i = 0; i < FrameCount; ++i) {
+        takeOver(i);
+        frames[std::size_t(i)]->empty();
+    }
+    finishIfIdle();
+}
+
+bool PhotoAlbum::isLoading() const
+{
+    return loader.isRunning() || insertsRunning > 0;
+}
+
+void PhotoAlbum::takeOver(int index)
+{
+    const auto i = std::size_t(index);
+    waiting[i] = false;
+    fromLoad[i] = false;
+    ++insertTicket[i];
+}
+
+void PhotoAlbum::finishIfIdle()
+{
+    if (!isLoading())
+        emit loadingFinished();
+}
+
+void PhotoAlbum::Insert(int index)
+{
+    PhotoFrame* frame = frames[std::size_t(index)];
+    const QString path = PictureDialog::pickPicture(&page, frame->FramePath);
+    if (path.isEmpty())
+        return;
+    // Nothing is written: the picture becomes part of the day when the diary is saved.
+    const int ticket = ++insertTicket[std::size_t(index)];
+    ++insertsRunning;
+    auto* watcher = new QFutureWatcher<LoadedPicture>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, index, ticket, path] {
+        watcher->deleteLater();
+        --insertsRunning;
+        const LoadedPicture loaded = watcher->result();
+        // A later insert, a Remove or another date has taken the frame over meanwhile.
+        if (ticket == insertTicket[std::size_t(index)]) {
+            if (loaded.ok()) {
+                takeOver(index);
+                frames[std::size_t(index)]->hold(loaded.picture, path);
+            } else {
+                errors.report(loaded.error);
+            }
+        }
+        finishIfIdle();
+    });
+    watcher->setFuture(loadPictureAsync(path));
+}
+
+void PhotoAlbum::Enlarge(int index)
+{
+    const PhotoFrame* frame = frames[std::size_t(index)];
+    if (frame->holdsPicture())
+        Nagyito->enlarge(frame->picture());
+}
+
+void PhotoAlbum::Remove(int index)
+{
+    // The data file is not touched: the stored key stays until the day is deleted.
+    takeOver(index);
+    frames[std::size_t(index)]->empty();
+}

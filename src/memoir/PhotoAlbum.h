@@ -1,0 +1,76 @@
+// The photo album: the right half of the diary page, six picture frames of the date the diary shows, and
+// the magnifier.
+#pragma once
+
+#include "memoir/DayPictureLoader.h"
+#include "store/DataFile.h"
+
+#include <QObject>
+
+#include <array>
+
+class ErrorReporter;
+class Magnifier;
+class Page;
+class PhotoFrame;
+struct BoxDate;
+
+// How a day's frames are loaded: at start-up a frame without a stored picture is left alone; on a date
+// change it loses its picture (and keeps its path).
+enum class FrameLoad { StartUp, DateChange };
+
+// The album keeps only paths in the data file; the pictures stay where the user keeps them. Pictures are
+// decoded in worker threads and shown frame by frame in frame order, so a day of large photos does not
+// stop the window. A frame waiting for its picture holds none: a Save in the meantime stores nothing for
+// it, and its key (already this date's) stays.
+class PhotoAlbum : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int FrameCount = 6;
+
+    PhotoAlbum(Page& page, DataFile dataFile, ErrorReporter& errors);
+
+    // The frame steps of the diary's day operations, for frames 1 to 6 in order.
+    // Reads the date's paths and loads their pictures. The first picture that cannot be loaded is reported
+    // when its turn comes; it and the frames after it are emptied (picture and path), so that no picture
+    // of the date shown before stays to be saved under this one.
+    void loadFrames(const BoxDate& date, FrameLoad form);
+    // Writes the path of every frame that holds a picture; a refused write throws AppError and the frames
+    // after it are not stored.
+    void storeFrames(const BoxDate& date);
+    // Takes every picture out and empties every path.
+    void emptyFrames();
+
+    // Whether pictures are still being decoded for the frames (a day's load or an insert).
+    bool isLoading() const;
+
+    std::array<PhotoFrame*, FrameCount> frames{};
+    Magnifier* Nagyito;
+
+signals:
+    // Nothing is being decoded any more.
+    void loadingFinished();
+
+private:
+    void Insert(int index);
+    void Enlarge(int index);
+    void Remove(int index);
+
+    void pictureLoaded(int index, const QImage& picture);
+    void pictureFailed(int index, const QString& text);
+    // The frame is the user's from now on: the day's load and earlier inserts leave it alone.
+    void takeOver(int index);
+    void finishIfIdle();
+
+    Page& page;
+    DataFile file;
+    ErrorReporter& errors;
+    DayPictureLoader loader;
+    QStringList loadingPaths;
+    // Frames still waiting for the day's picture, and frames whose state is the day's load's doing.
+    std::array<bool, FrameCount> waiting{};
+    std::array<bool, FrameCount> fromLoad{};
+    // Each insert carries its frame's ticket; a later insert, a Remove or a new day makes it stale.
+    std::array<int, FrameCount> insertTicket{};
+    int insertsRunning = 0;
+};

@@ -1,0 +1,39 @@
+// One of the album's six picture frames: its picture, the path it came from, and its menu.
+#pragma once
+
+#include "memoir/FittedPicture.h"
+
+#include <QString>
+
+class QAction;
+class QMenu;
+
+class PhotoFrame : public FittedPicture {
+    Q_OBJECT
+public:
+    // Frame `number` (1 to 6) at its place on the page.
+    PhotoFrame(QWidget* page, int number, QPoint place);
+
+    int number() const { return frameNumber; }
+    // The picture and the full path of its file; the path may outlive the picture (a date without a
+    // picture for this frame takes the picture out and leaves the path).
+    void hold(const QImage& picture, const QString& path);
+    void takePictureOut() { setPicture(QImage()); }
+    void empty();
+
+    QString FramePath;
+    QMenu* FrameMenu;
+    QAction* insertAction;
+    QAction* enlargeAction;
+    QAction* removeAction;
+
+signals:
+    void insertWanted();
+    void enlargeWanted();
+    void removeWanted();
+
+private:
+    void openMenu(QPoint globalPosition);
+
+    int frameNumber;
+};
