@@ -8,8 +8,8 @@
 #include "store/FileLock.h"
 #include "store/FileStamp.h"
 #include "store/IniText.h"
+#include "store/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
@@ -34,26 +34,28 @@ QMutex parsedMutex;
 ParsedFile parsed;
 
 // The file's text as it is on disk now: the kept one while its stamp proves it current, else read again.
-// A missing file is empty; a file that cannot be read whole is empty and sets *unreadable. Called with
+// What is missing, not a regular file or cannot be read whole is empty; *how tells which. Called with
 // parsedMutex held; lookups in the text (which may build its indexes) are made while it is held, its bytes
 // never change.
-std::shared_ptr<const IniText> currentText(const QString& path, bool* unreadable = nullptr)
+std::shared_ptr<const IniText> currentText(const QString& path, FileRead* how = nullptr)
 {
     static const auto emptyText = std::make_shared<const IniText>();
+    if (how)
+        *how = FileRead::Read;
     const FileStamp before = FileStamp::of(path);
-    if (!before.mayExist())
-        return emptyText;
-    if (parsed.text && parsed.path == path && parsed.stamp.trustworthy() && parsed.stamp.sameAs(before))
-        return parsed.text;
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        if (unreadable)
-            *unreadable = file.exists();
+    if (!before.mayExist()) {
+        if (how)
+            *how = FileRead::Missing;
         return emptyText;
     }
+    if (parsed.text && parsed.path == path && parsed.stamp.trustworthy() && parsed.stamp.sameAs(before))
+        return parsed.text;
+    QByteArray bytes;
+    const FileRead result = readRegularFile(path, bytes);
+    if (how)
+        *how = result;
+    if (result != FileRead::Read)
+        return emptyText;
     auto text = std::make_shared<const IniText>(std::move(bytes));
     // A stamp that moved while reading proves nothing about the bytes read, so it is not kept.
     parsed = {path, FileStamp::of(path).sameAs(before) ? before : FileStamp{}, text};
@@ -86,42 +88,57 @@ bool holdsLineBreak(QStringView s)
     return s.contains(u'\n') || s.contains(u'\r');
 }
 
-// Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file).
-// An edit that changes nothing writes nothing. Returns false when refused.
-template <typename Edit> bool rewrite(const QString& path, const Edit& edit)
+// Why a write was refused: empty when the system said no without a reason of ours.
+using Refusal = std::optional<QString>;
+
+QString notRegular(const QString& path)
+{
+    return QFileInfo(path).fileName() + QStringLiteral(" is not a regular file");
+}
+
+// Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file),
+// or the name holds no regular file. An edit that changes nothing writes nothing. Nothing when done.
+template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
 {
     const auto lock = FileLock::acquire(path, lockWaitMs);
     if (!lock)
-        return false;
+        return QString();
     const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return notRegular(path);
     // A file without any write bit is refused also where permissions do not stop this user (an
     // administrator): it was marked read-only to stay as it is.
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && (info.isDir() || !info.isWritable() || !(info.permissions() & writeBits)))
-        return false;
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & writeBits)))
+        return QString();
     std::shared_ptr<const IniText> text;
     std::optional<IniText::Splice> splice;
     {
         const QMutexLocker locker(&parsedMutex);
-        bool unreadable = false;
-        text = currentText(path, &unreadable);
-        if (unreadable)
-            return false;
+        FileRead how = FileRead::Read;
+        text = currentText(path, &how);
+        // An unreadable file would be rebuilt from an empty read, which loses everything it holds.
+        if (how == FileRead::Unreadable)
+            return QString();
+        if (how == FileRead::NotRegular)
+            return notRegular(path);
         splice = edit(*text);
     }
     if (!splice)
-        return true;
+        return std::nullopt;
     const QByteArray& old = text->bytes();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return QString();
     // A failed piece makes commit() refuse, so the pieces need no checks of their own.
     out.write(old.constData(), splice->from);
     out.write(splice->insert);
     out.write(old.constData() + splice->to, old.size() - splice->to);
     const bool replacedOnDisk = out.commit();
     forgetParsed();
-    return replacedOnDisk;
+    if (!replacedOnDisk)
+        return QString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -177,8 +194,12 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
     const QByteArray keyBytes = encode(keyName);
     const QByteArray valueBytes = encode(value);
 
-    if (!rewrite(filePath, [&](const IniText& text) { return text.settingValue(sectionBytes, keyBytes, valueBytes); }))
+    const Refusal refusal =
+        rewrite(filePath, [&](const IniText& text) { return text.settingValue(sectionBytes, keyBytes, valueBytes); });
+    if (refusal && refusal->isEmpty())
         throw AppError(refused);
+    if (refusal)
+        fail(*refusal);
 }
 
 void DataFile::DeleteKey(QStringView section, QStringView key)

@@ -9,10 +9,11 @@
 // editor is seen by the very next read. Sections and keys are compared with letter case ignored and with
 // blanks at their ends ignored.
 //
-// Reads never fail: a missing or unreadable file reads as empty. A write that cannot be done throws AppError
-// and leaves the file as it was; a write replaces the file as a whole (a new file renamed over the old one,
-// with the old one's permissions), so the file on disk is always either the old or the new one. Writes of
-// several programs are taken one after the other under a lock.
+// Reads never fail: a missing or unreadable file reads as empty, and so does a name that holds no regular file
+// (a folder, a pipe, a device, a socket), which is never opened in a way that could wait or read without end.
+// A write that cannot be done throws AppError and leaves the file as it was; a write replaces the file as a whole (a
+// new file renamed over the old one, with the old one's permissions), so the file on disk is always either the old or
+// the new one. Writes of several programs are taken one after the other under a lock.
 class DataFile {
 public:
     explicit DataFile(QString path);
@@ -28,7 +29,8 @@ public:
     // the section's last entry; a new section goes at the end of the file; a missing file is created. Writing
     // the value the key already has leaves the file untouched. Throws AppError "Unable to write to <path>"
     // when the system refuses the write, the file is read-only or cannot be read; also (with the reason
-    // appended) for a text that the file cannot hold: a character outside code page 1250, a line break, a "]"
+    // appended) for a name that holds no regular file ("Virand.dat is not a regular file") and a text that
+    // the file cannot hold: a character outside code page 1250, a line break, a "]"
     // in a section name, or a key holding "=" or starting with "[" or ";".
     void WriteString(QStringView section, QStringView key, QStringView value);
     // Removes the key's line; the section's header stays. Reports nothing: a key that is not there or a

@@ -15,6 +15,12 @@
 
 #include <filesystem>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 // Fixtures are written as text and turned into code page 1250 by the system's converter, which is
@@ -150,6 +156,66 @@ private slots:
         file.ReadSectionValues(u"Feljegyzés", target);
         QCOMPARE(target, QStringList());
         QVERIFY(!QFile::exists(path));
+    }
+
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("socket") << "socket";
+        QTest::newRow("character device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void notARegularFile()
+    {
+        // A plain open of a pipe waits for a writer and a device reads without end: a fault here hangs the test.
+        QFETCH(QString, kind);
+        const QByteArray native = QFile::encodeName(path);
+        int socketFd = -1;
+        bool writable = true;
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == "socket") {
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(native.size() < qsizetype(sizeof address.sun_path));
+            std::copy(native.begin(), native.end(), address.sun_path);
+            QCOMPARE(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        } else if (kind == "device") {
+            // The zero device made here where the system allows it; else a link to the system's own, which is
+            // only read, so that a faulty write can never replace it.
+            if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+                writable = false;
+            }
+        } else {
+            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Virand.dat")));
+        }
+        const auto closeSocket = qScopeGuard([&] {
+            if (socketFd >= 0)
+                ::close(socketFd);
+        });
+        DataFile file(path);
+        QCOMPARE(file.ReadString(u"A", u"k"), QString());
+        QVERIFY(!file.ValueExists(u"A", u"k"));
+        QCOMPARE(file.ReadSection(u"A"), QStringList());
+        QStringList target{QStringLiteral("stale")};
+        file.ReadSectionValues(u"A", target);
+        QCOMPARE(target, QStringList());
+        if (writable) {
+            try {
+                file.WriteString(u"A", u"k", u"v");
+                QFAIL("the write went through");
+            } catch (const AppError& e) {
+                QCOMPARE(e.text(), "Unable to write to " + path + ": Virand.dat is not a regular file");
+            }
+            file.DeleteKey(u"A", u"k");
+        }
+        const QFileInfo after(path);
+        QVERIFY(after.exists() && !after.isFile());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList{"Virand.dat"});
     }
 
     void list_data()
@@ -370,7 +436,6 @@ private slots:
         QTest::newRow("read-only folder") << "read-only folder";
         QTest::newRow("unreadable file") << "unreadable file";
         QTest::newRow("missing folder") << "missing folder";
-        QTest::newRow("name of a folder") << "name of a folder";
     }
     void refusedWrite()
     {
@@ -379,8 +444,6 @@ private slots:
         QString target = path;
         if (refusal == "missing folder") {
             target = dir->filePath(QStringLiteral("missing/Virand.dat"));
-        } else if (refusal == "name of a folder") {
-            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Virand.dat")));
         } else {
             writeBytes(path, before);
             if (refusal == "read-only file") {
