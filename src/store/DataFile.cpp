@@ -4,10 +4,9 @@
 
 #include "common/AppError.h"
 #include "common/WorkDir.h"
-#include "store/Cp1250.h"
 #include "store/FileLock.h"
 #include "store/FileStamp.h"
-#include "store/IniText.h"
+#include "store/FileText.h"
 #include "store/RegularFile.h"
 
 #include <QFileInfo>
@@ -27,7 +26,7 @@ constexpr int lockWaitMs = 5000;
 struct ParsedFile {
     QString path;
     FileStamp stamp;
-    std::shared_ptr<const IniText> text;
+    std::shared_ptr<const FileText> text;
 };
 
 QMutex parsedMutex;
@@ -37,9 +36,9 @@ ParsedFile parsed;
 // What is missing, not a regular file or cannot be read whole is empty; *how tells which. Called with
 // parsedMutex held; lookups in the text (which may build its indexes) are made while it is held, its bytes
 // never change.
-std::shared_ptr<const IniText> currentText(const QString& path, FileRead* how = nullptr)
+std::shared_ptr<const FileText> currentText(const QString& path, FileRead* how = nullptr)
 {
-    static const auto emptyText = std::make_shared<const IniText>();
+    static const auto emptyText = std::make_shared<const FileText>();
     if (how)
         *how = FileRead::Read;
     const FileStamp before = FileStamp::of(path);
@@ -56,7 +55,7 @@ std::shared_ptr<const IniText> currentText(const QString& path, FileRead* how = 
         *how = result;
     if (result != FileRead::Read)
         return emptyText;
-    auto text = std::make_shared<const IniText>(std::move(bytes));
+    auto text = std::make_shared<const FileText>(std::move(bytes));
     // A stamp that moved while reading proves nothing about the bytes read, so it is not kept.
     parsed = {path, FileStamp::of(path).sameAs(before) ? before : FileStamp{}, text};
     return text;
@@ -77,10 +76,26 @@ QStringView trimmedBlanks(QStringView s)
     return s;
 }
 
-// A section name or key as the file's bytes, for looking it up; nothing when no line could hold it.
-std::optional<QByteArray> lookupBytes(QStringView s)
+// The file's text now, with a section and, when asked, a key looked up in it (-1 when missing). Called with
+// parsedMutex held.
+struct Lookup {
+    std::shared_ptr<const FileText> text;
+    int section = -1;
+    int entry = -1;
+};
+Lookup lookUp(const QString& path, QStringView section, std::optional<QStringView> key = std::nullopt)
 {
-    return encodeCp1250(trimmedBlanks(s));
+    Lookup found{currentText(path)};
+    // A name that the file's encoding cannot hold is in no line of it.
+    const auto sectionBytes = found.text->encode(trimmedBlanks(section));
+    if (!sectionBytes)
+        return found;
+    found.section = found.text->ini().findSection(*sectionBytes);
+    if (found.section < 0 || !key)
+        return found;
+    if (const auto keyBytes = found.text->encode(trimmedBlanks(*key)))
+        found.entry = found.text->ini().findEntry(found.section, *keyBytes);
+    return found;
 }
 
 bool holdsLineBreak(QStringView s)
@@ -96,8 +111,9 @@ QString notRegular(const QString& path)
     return QFileInfo(path).fileName() + QStringLiteral(" is not a regular file");
 }
 
-// Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file),
-// or the name holds no regular file. An edit that changes nothing writes nothing. Nothing when done.
+// Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file,
+// UTF-16 that would not come back as it was), or the name holds no regular file. An edit that changes
+// nothing writes nothing; an edit may throw AppError. Nothing when done.
 template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
 {
     const auto lock = FileLock::acquire(path, lockWaitMs);
@@ -111,29 +127,27 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & writeBits)))
         return QString();
-    std::shared_ptr<const IniText> text;
-    std::optional<IniText::Splice> splice;
+    std::optional<QByteArray> bytes;
     {
         const QMutexLocker locker(&parsedMutex);
         FileRead how = FileRead::Read;
-        text = currentText(path, &how);
+        const auto text = currentText(path, &how);
         // An unreadable file would be rebuilt from an empty read, which loses everything it holds.
         if (how == FileRead::Unreadable)
             return QString();
         if (how == FileRead::NotRegular)
             return notRegular(path);
-        splice = edit(*text);
+        const std::optional<IniText::Splice> splice = edit(*text);
+        if (!splice)
+            return std::nullopt;
+        bytes = text->fileBytes(*splice);
+        if (!bytes)
+            return QStringLiteral("its UTF-16 text is damaged and would not be written back as it is");
     }
-    if (!splice)
-        return std::nullopt;
-    const QByteArray& old = text->bytes();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return QString();
-    // A failed piece makes commit() refuse, so the pieces need no checks of their own.
-    out.write(old.constData(), splice->from);
-    out.write(splice->insert);
-    out.write(old.constData() + splice->to, old.size() - splice->to);
+    out.write(*bytes); // a failed write makes commit() refuse
     const bool replacedOnDisk = out.commit();
     forgetParsed();
     if (!replacedOnDisk)
@@ -155,15 +169,9 @@ DataFile DataFile::inWorkingDirectory()
 
 QString DataFile::ReadString(QStringView section, QStringView key) const
 {
-    const auto sectionBytes = lookupBytes(section);
-    const auto keyBytes = lookupBytes(key);
-    if (!sectionBytes || !keyBytes)
-        return {};
     const QMutexLocker locker(&parsedMutex);
-    const auto text = currentText(filePath);
-    const int s = text->findSection(*sectionBytes);
-    const int e = s < 0 ? -1 : text->findEntry(s, *keyBytes);
-    return e < 0 ? QString() : decodeCp1250(text->value(e));
+    const Lookup found = lookUp(filePath, section, key);
+    return found.entry < 0 ? QString() : found.text->decode(found.text->ini().value(found.entry));
 }
 
 void DataFile::WriteString(QStringView section, QStringView key, QStringView value)
@@ -181,21 +189,20 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
     if (keyName.contains(u'=') || keyName.startsWith(u'[') || keyName.startsWith(u';'))
         fail(QStringLiteral("'%1' cannot be a key").arg(keyName));
 
-    const auto encode = [&](QStringView text) {
-        char32_t unstorable = 0;
-        auto bytes = encodeCp1250(text, &unstorable);
-        if (!bytes)
-            fail(QStringLiteral("the character '%1' (U+%2) cannot be stored in code page 1250")
-                     .arg(QString::fromUcs4(&unstorable, 1),
-                          QString::number(std::uint32_t(unstorable), 16).toUpper().rightJustified(4, u'0')));
-        return *bytes;
+    // Whether a character can be stored depends on the file's encoding, known only once it is read.
+    const auto edit = [&](const FileText& text) {
+        const auto encode = [&](QStringView part) {
+            char32_t unstorable = 0;
+            auto bytes = text.encode(part, &unstorable);
+            if (!bytes)
+                fail(QStringLiteral("the character '%1' (U+%2) cannot be stored in code page 1250")
+                         .arg(QString::fromUcs4(&unstorable, 1),
+                              QString::number(std::uint32_t(unstorable), 16).toUpper().rightJustified(4, u'0')));
+            return *bytes;
+        };
+        return text.ini().settingValue(encode(sectionName), encode(keyName), encode(value));
     };
-    const QByteArray sectionBytes = encode(sectionName);
-    const QByteArray keyBytes = encode(keyName);
-    const QByteArray valueBytes = encode(value);
-
-    const Refusal refusal =
-        rewrite(filePath, [&](const IniText& text) { return text.settingValue(sectionBytes, keyBytes, valueBytes); });
+    const Refusal refusal = rewrite(filePath, edit);
     if (refusal && refusal->isEmpty())
         throw AppError(refused);
     if (refusal)
@@ -204,50 +211,42 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
 
 void DataFile::DeleteKey(QStringView section, QStringView key)
 {
-    const auto sectionBytes = lookupBytes(section);
-    const auto keyBytes = lookupBytes(key);
-    if (!sectionBytes || !keyBytes)
-        return;
-    rewrite(filePath, [&](const IniText& text) { return text.removingKey(*sectionBytes, *keyBytes); });
+    const QStringView sectionName = trimmedBlanks(section);
+    const QStringView keyName = trimmedBlanks(key);
+    rewrite(filePath, [&](const FileText& text) -> std::optional<IniText::Splice> {
+        const auto sectionBytes = text.encode(sectionName);
+        const auto keyBytes = text.encode(keyName);
+        if (!sectionBytes || !keyBytes)
+            return std::nullopt;
+        return text.ini().removingKey(*sectionBytes, *keyBytes);
+    });
 }
 
 QStringList DataFile::ReadSection(QStringView section) const
 {
-    const auto sectionBytes = lookupBytes(section);
-    if (!sectionBytes)
-        return {};
     const QMutexLocker locker(&parsedMutex);
-    const auto text = currentText(filePath);
-    const int s = text->findSection(*sectionBytes);
+    const Lookup found = lookUp(filePath, section);
     QStringList keys;
-    if (s >= 0)
-        for (const int e : text->listedEntries(s))
-            keys << decodeCp1250(text->key(e));
+    if (found.section >= 0)
+        for (const int e : found.text->ini().listedEntries(found.section))
+            keys << found.text->decode(found.text->ini().key(e));
     return keys;
 }
 
 void DataFile::ReadSectionValues(QStringView section, QStringList& target) const
 {
     target.clear();
-    const auto sectionBytes = lookupBytes(section);
-    if (!sectionBytes)
-        return;
     const QMutexLocker locker(&parsedMutex);
-    const auto text = currentText(filePath);
-    const int s = text->findSection(*sectionBytes);
-    if (s >= 0)
-        for (const int e : text->listedEntries(s))
-            target << decodeCp1250(text->key(e)) + u'=' + decodeCp1250(text->value(e));
+    const Lookup found = lookUp(filePath, section);
+    if (found.section < 0)
+        return;
+    const IniText& ini = found.text->ini();
+    for (const int e : ini.listedEntries(found.section))
+        target << found.text->decode(ini.key(e)) + u'=' + found.text->decode(ini.value(e));
 }
 
 bool DataFile::ValueExists(QStringView section, QStringView key) const
 {
-    const auto sectionBytes = lookupBytes(section);
-    const auto keyBytes = lookupBytes(key);
-    if (!sectionBytes || !keyBytes)
-        return false;
     const QMutexLocker locker(&parsedMutex);
-    const auto text = currentText(filePath);
-    const int s = text->findSection(*sectionBytes);
-    return s >= 0 && text->findEntry(s, *keyBytes) >= 0;
+    return lookUp(filePath, section, key).entry >= 0;
 }

@@ -7,13 +7,15 @@
 
 // Every operation looks at the file on disk, so a change made by this program, another copy of it or a text
 // editor is seen by the very next read. Sections and keys are compared with letter case ignored and with
-// blanks at their ends ignored.
+// blanks at their ends ignored. A file that a text editor saved with a byte-order mark is read and written
+// in the UTF-8 or UTF-16 that the mark names, mark kept; every other file is code page 1250, byte for byte.
 //
-// Reads never fail: a missing or unreadable file reads as empty, and so does a name that holds no regular file
-// (a folder, a pipe, a device, a socket), which is never opened in a way that could wait or read without end.
-// A write that cannot be done throws AppError and leaves the file as it was; a write replaces the file as a whole (a
-// new file renamed over the old one, with the old one's permissions), so the file on disk is always either the old or
-// the new one. Writes of several programs are taken one after the other under a lock.
+// Reads never fail: a missing or unreadable file reads as empty, and so does a name that holds no regular
+// file (a folder, a pipe, a device, a socket), which is never opened in a way that could wait or read
+// without end. A write that cannot be done throws AppError and leaves the file as it was; a write replaces
+// the file as a whole (a new file renamed over the old one, with the old one's permissions), so the file on
+// disk is always either the old or the new one. Writes of several programs are taken one after the other
+// under a lock.
 class DataFile {
 public:
     explicit DataFile(QString path);
@@ -29,9 +31,10 @@ public:
     // the section's last entry; a new section goes at the end of the file; a missing file is created. Writing
     // the value the key already has leaves the file untouched. Throws AppError "Unable to write to <path>"
     // when the system refuses the write, the file is read-only or cannot be read; also (with the reason
-    // appended) for a name that holds no regular file ("Virand.dat is not a regular file") and a text that
-    // the file cannot hold: a character outside code page 1250, a line break, a "]"
-    // in a section name, or a key holding "=" or starting with "[" or ";".
+    // appended) for a name that holds no regular file ("Virand.dat is not a regular file"), for a UTF-16 file
+    // that would not come back as it was, and for a text that the file cannot hold: a character outside code
+    // page 1250 (in a file of that code page), a line break, a "]" in a section name, or a key holding "=" or
+    // starting with "[" or ";".
     void WriteString(QStringView section, QStringView key, QStringView value);
     // Removes the key's line; the section's header stays. Reports nothing: a key that is not there or a
     // refused write leaves the file as it was.

@@ -3,6 +3,8 @@
 
 #include "store/Cp1250.h"
 
+#include <QString>
+
 #include <cstring>
 
 namespace {
@@ -17,27 +19,52 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-bool sameFolded(QByteArrayView a, QByteArrayView b)
+constexpr std::uint64_t fnvBasis = 14695981039346656037ull; // FNV-1a
+constexpr std::uint64_t fnvPrime = 1099511628211ull;
+
+bool isAscii(QByteArrayView s)
 {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool IniText::sameFolded(QByteArrayView a, QByteArrayView b) const
+{
+    if (folding == Folding::Utf8 && !(isAscii(a) && isAscii(b)))
+        return QString::fromUtf8(a).toCaseFolded() == QString::fromUtf8(b).toCaseFolded();
     if (a.size() != b.size())
         return false;
-    const auto& fold = cp1250Fold();
+    const auto& fold = cp1250Fold(); // the same as ASCII's for ASCII bytes
     for (qsizetype i = 0; i < a.size(); ++i)
         if (fold[static_cast<unsigned char>(a[i])] != fold[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
 
-std::uint64_t foldedHash(QByteArrayView s)
+// Of the folded bytes, or for UTF-8 of the folded UTF-16 units; both give the same for ASCII.
+std::uint64_t IniText::foldedHash(QByteArrayView s) const
 {
+    std::uint64_t h = fnvBasis;
+    if (folding == Folding::Utf8 && !isAscii(s)) {
+        for (const QChar c : QString::fromUtf8(s).toCaseFolded()) {
+            h ^= c.unicode();
+            h *= fnvPrime;
+        }
+        return h;
+    }
     const auto& fold = cp1250Fold();
-    std::uint64_t h = 14695981039346656037ull; // FNV-1a
     for (const char c : s) {
         h ^= fold[static_cast<unsigned char>(c)];
-        h *= 1099511628211ull;
+        h *= fnvPrime;
     }
     return h;
 }
+
+namespace {
 
 const char* find(const char* from, const char* to, char c)
 {
@@ -46,8 +73,9 @@ const char* find(const char* from, const char* to, char c)
 
 } // namespace
 
-IniText::IniText(QByteArray bytes)
+IniText::IniText(QByteArray bytes, Folding foldingOfNames)
     : data(std::move(bytes))
+    , folding(foldingOfNames)
 {
     const char* const p = data.constData();
     const qsizetype n = data.size();

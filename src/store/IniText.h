@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-// Names and keys are code page 1250 bytes, compared with letter case ignored. The rules are those of a
+// Names and keys are code page 1250 (or UTF-8) bytes, compared with letter case ignored. The rules are those of a
 // hand-edited file: a line is trimmed of blanks; a section header is a line starting with "[", named up to
 // the first "]"; a line starting with ";" is a comment; an entry is a line with "=", its key trimmed; lines
 // before the first header and other lines are kept but not read. Of two equal sections or keys the first
@@ -19,7 +19,11 @@
 // two threads at once.
 class IniText {
 public:
-    explicit IniText(QByteArray bytes = {});
+    // How names are compared with letter case ignored: byte by byte in code page 1250, or as the characters
+    // that UTF-8 bytes stand for.
+    enum class Folding { Cp1250, Utf8 };
+
+    explicit IniText(QByteArray bytes = {}, Folding folding = Folding::Cp1250);
 
     const QByteArray& bytes() const { return data; }
 
@@ -67,9 +71,12 @@ private:
     };
 
     QByteArrayView span(qsizetype begin, qsizetype end) const;
+    bool sameFolded(QByteArrayView a, QByteArrayView b) const;
+    std::uint64_t foldedHash(QByteArrayView s) const;
     const std::vector<std::uint32_t>& indexOf(int section) const;
 
     QByteArray data;
+    Folding folding;
     std::vector<Entry> entries;
     std::vector<Section> sections;
     // Per section, built at its second lookup (a single lookup is cheaper line by line): open-addressing

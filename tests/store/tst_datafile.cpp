@@ -373,6 +373,64 @@ private slots:
         QVERIFY(readBytes(path).endsWith("\x84\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p\x94 \x96 \xA7\r\n"));
     }
 
+    void byteOrderMark_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8");
+        QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE");
+        QTest::newRow("UTF-16BE") << QByteArray("UTF-16BE");
+    }
+    void byteOrderMark()
+    {
+        // As a text editor saves the file: the mark, then the text in that encoding, which the system's
+        // converter makes here.
+        QFETCH(QByteArray, encoding);
+        const auto encoded = [&](const QString& text) {
+            QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::WriteBom);
+            return QByteArray(encoder(text));
+        };
+        const QString before = QStringLiteral("[Feljegyzés]\r\nJan. 01.=Újév\r\nÁpr. 05.=régi\r\n[Emlékirat]\r\n"
+                                              "2013. Máj. 01.=majális\r\n");
+        writeBytes(path, encoded(before));
+        DataFile file(path);
+        QCOMPARE(file.ReadString(u"Feljegyzés", u"Jan. 01."), QStringLiteral("Újév"));
+        QCOMPARE(file.ReadString(u"FELJEGYZÉS", u"ÁPR. 05."), QStringLiteral("régi"));
+        QCOMPARE(file.ReadSection(u"feljegyzés"), (QStringList{"Jan. 01.", "Ápr. 05."}));
+
+        // Characters outside code page 1250 are stored too, as the encoding holds them.
+        const QString value = QStringLiteral("ő és ű, Привет 😀");
+        file.WriteString(u"feljegyzés", u"ápr. 05.", value);
+        QString after = QString(before).replace(QStringLiteral("régi"), value);
+        QCOMPARE(readBytes(path), encoded(after));
+        file.WriteString(u"Emlékirat", u"2013. Máj. 02.", u"ős");
+        after += QStringLiteral("2013. Máj. 02.=ős\r\n");
+        QCOMPARE(readBytes(path), encoded(after));
+        file.DeleteKey(u"Feljegyzés", u"Jan. 01.");
+        after.remove(QStringLiteral("Jan. 01.=Újév\r\n"));
+        QCOMPARE(readBytes(path), encoded(after));
+        QCOMPARE(file.ReadString(u"Feljegyzés", u"Ápr. 05."), value);
+        QStringList lines;
+        file.ReadSectionValues(u"Emlékirat", lines);
+        QCOMPARE(lines, (QStringList{"2013. Máj. 01.=majális", "2013. Máj. 02.=ős"}));
+    }
+
+    void damagedUtf16IsNotRewritten()
+    {
+        // A lone surrogate and a last odd byte: converting the text back would change bytes no edit touched.
+        const QByteArray before = QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0\x00\xD8\r\0\n\0", 22) + 'x';
+        writeBytes(path, before);
+        DataFile file(path);
+        QCOMPARE(file.ReadSection(u"A"), QStringList{"k"});
+        try {
+            file.WriteString(u"A", u"j", u"v");
+            QFAIL("the write went through");
+        } catch (const AppError& e) {
+            QCOMPARE(e.text(), "Unable to write to " + path +
+                                   ": its UTF-16 text is damaged and would not be written back as it is");
+        }
+        QCOMPARE(readBytes(path), before);
+    }
+
     void everyByteReadsBack()
     {
         // All bytes a line can hold, the five bytes the code page leaves unassigned included.
