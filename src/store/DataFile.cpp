@@ -9,10 +9,16 @@
 #include "store/FileText.h"
 #include "store/RegularFile.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
+#include <QSet>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -76,6 +82,45 @@ QStringView trimmedBlanks(QStringView s)
     return s;
 }
 
+// A writer killed between its save file getting a name and the rename over the data file leaves that save
+// file, a whole copy named as QSaveFile names it: the data file's name, ".", six ASCII letters. Called under
+// the write lock, which every writer of ours holds while its save file exists; a copy younger than a minute
+// is still left, for a writer on a file system without locking.
+void removeLeftovers(const QString& path)
+{
+    const QFileInfo data(path);
+    const QString prefix = data.fileName() + u'.';
+    const QDateTime oldEnough = QDateTime::currentDateTimeUtc().addSecs(-60);
+    QDirIterator it(data.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        const bool ourNaming = std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        });
+        if (ourNaming && it.fileInfo().lastModified().toUTC() < oldEnough)
+            QFile::remove(it.filePath());
+    }
+}
+
+// Leftovers are also looked for at the first use of a file in a process (its start-up), when the lock is free
+// at once; otherwise the next write finds them.
+void removeLeftoversOnFirstUse(const QString& path)
+{
+    static QMutex mutex;
+    static QSet<QString> seen;
+    {
+        const QMutexLocker locker(&mutex);
+        if (seen.contains(path))
+            return;
+        seen.insert(path);
+    }
+    if (const auto lock = FileLock::acquire(path, 0))
+        removeLeftovers(path);
+}
+
 // The file's text now, with a section and, when asked, a key looked up in it (-1 when missing). Called with
 // parsedMutex held.
 struct Lookup {
@@ -85,6 +130,7 @@ struct Lookup {
 };
 Lookup lookUp(const QString& path, QStringView section, std::optional<QStringView> key = std::nullopt)
 {
+    removeLeftoversOnFirstUse(path);
     Lookup found{currentText(path)};
     // A name that the file's encoding cannot hold is in no line of it.
     const auto sectionBytes = found.text->encode(trimmedBlanks(section));
@@ -127,6 +173,7 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & writeBits)))
         return QString();
+    removeLeftovers(path);
     std::optional<QByteArray> bytes;
     {
         const QMutexLocker locker(&parsedMutex);

@@ -534,6 +534,50 @@ private slots:
                  QFileInfo(path).exists() ? QStringList{"Virand.dat"} : QStringList());
     }
 
+    void leftoverCopies_data()
+    {
+        QTest::addColumn<bool>("byWrite");
+        QTest::newRow("at the first use of the file") << false;
+        QTest::newRow("at the next write") << true;
+    }
+    void leftoverCopies()
+    {
+        // Copies a killed writer leaves are named as QSaveFile names its save file: "Virand.dat." and six
+        // ASCII letters.
+        QFETCH(bool, byWrite);
+        const QDateTime twoMinutesAgo = QDateTime::currentDateTimeUtc().addSecs(-120);
+        const auto make = [&](const QString& name, bool old) {
+            writeBytes(dir->filePath(name), "[A]\r\nk=copy\r\n");
+            if (old) {
+                QFile file(dir->filePath(name));
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(twoMinutesAgo, QFileDevice::FileModificationTime));
+            }
+        };
+        writeBytes(path, "[A]\r\nk=v\r\n");
+        make(QStringLiteral("Virand.dat.aBcDeF"), true);
+        make(QStringLiteral("Virand.dat.QrStUv"), true);
+        make(QStringLiteral("Virand.dat.GhIjKl"), false); // a minute not yet gone: maybe a writer at work
+        make(QStringLiteral("Virand.dat.bak"), true);     // letters too few or many, or other characters
+        make(QStringLiteral("Virand.dat.Xy12Z9"), true);
+        make(QStringLiteral("Virand.dat.aBcDeFg"), true);
+        make(QStringLiteral("Virand.dat.aB-DeF"), true);
+        make(QStringLiteral("Other.dat.aBcDeF"), true);
+        make(QStringLiteral("virand.dat.aBcDeF"), true);
+        QVERIFY(QFile::link(dir->filePath(QStringLiteral("Virand.dat.bak")),
+                            dir->filePath(QStringLiteral("Virand.dat.LiNkEd"))));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Virand.dat.FoLdEr")));
+        DataFile file(path);
+        if (byWrite)
+            file.WriteString(u"A", u"j", u"w");
+        else
+            QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("v"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
+                 (QStringList{"Other.dat.aBcDeF", "Virand.dat", "Virand.dat.FoLdEr", "Virand.dat.GhIjKl",
+                              "Virand.dat.LiNkEd", "Virand.dat.Xy12Z9", "Virand.dat.aB-DeF", "Virand.dat.aBcDeFg",
+                              "Virand.dat.bak", "virand.dat.aBcDeF"}));
+    }
+
     void permissionsKept()
     {
         writeBytes(path, "[A]\r\nk=v\r\n");
