@@ -73,11 +73,16 @@ void forgetParsed()
     parsed = {};
 }
 
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\v';
+}
+
 QStringView trimmedBlanks(QStringView s)
 {
-    while (!s.isEmpty() && (s.front() == u' ' || s.front() == u'\t'))
+    while (!s.isEmpty() && isBlank(s.front()))
         s = s.sliced(1);
-    while (!s.isEmpty() && (s.back() == u' ' || s.back() == u'\t'))
+    while (!s.isEmpty() && isBlank(s.back()))
         s.chop(1);
     return s;
 }
@@ -288,8 +293,10 @@ void DataFile::ReadSectionValues(QStringView section, QStringList& target) const
     if (found.section < 0)
         return;
     const IniText& ini = found.text->ini();
+    // A key written twice is listed on each of its lines with the value a lookup gives, the first line's.
     for (const int e : ini.listedEntries(found.section))
-        target << found.text->decode(ini.key(e)) + u'=' + found.text->decode(ini.value(e));
+        target << found.text->decode(ini.key(e)) + u'=' +
+                      found.text->decode(ini.value(ini.findEntry(found.section, ini.key(e))));
 }
 
 bool DataFile::ValueExists(QStringView section, QStringView key) const

@@ -40,9 +40,11 @@ public:
     // Removes the key's line; the section's header stays. Reports nothing: a key that is not there or a
     // refused write leaves the file as it was.
     void DeleteKey(QStringView section, QStringView key);
-    // The section's key names as spelled in the file, in file order, each once.
+    // The section's key names as spelled in the file, in file order, one per line: a key written twice is
+    // listed twice, as the platform's reader lists it.
     QStringList ReadSection(QStringView section) const;
-    // Replaces `target` with one line of key, "=" and value (as ReadString gives it) per key of ReadSection.
+    // Replaces `target` with one line of key, "=" and value (as ReadString gives it, so the first line's for a
+    // key written twice) per key of ReadSection.
     void ReadSectionValues(QStringView section, QStringList& target) const;
     // True when the section has the key, also with an empty value.
     bool ValueExists(QStringView section, QStringView key) const;

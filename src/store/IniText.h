@@ -9,11 +9,12 @@
 #include <optional>
 #include <vector>
 
-// Names and keys are code page 1250 (or UTF-8) bytes, compared with letter case ignored. The rules are those of a
-// hand-edited file: a line is trimmed of blanks; a section header is a line starting with "[", named up to
-// the first "]"; a line starting with ";" is a comment; an entry is a line with "=", its key trimmed; lines
-// before the first header and other lines are kept but not read. Of two equal sections or keys the first
-// counts. Lines end in CR LF or LF alone.
+// Names and keys are code page 1250 (or UTF-8) bytes, compared with letter case ignored. The rules are those
+// of the platform's reader over a hand-edited file: a line is trimmed of blanks (space, tab, vertical tab); a
+// section header is a line starting with "[", named up to the first "]"; a line starting with ";" is a
+// comment; an entry is a line with "=", its key trimmed; lines before the first header and other lines are
+// kept but not read. Of two equal sections or keys the first counts for every lookup. Lines end in CR LF,
+// LF alone or CR alone.
 //
 // Repeated lookups in a section of many entries build a hash index, so one IniText must not be read from
 // two threads at once.
@@ -31,7 +32,7 @@ public:
     int findSection(QByteArrayView name) const;
     // The first entry of that key in the section, -1 when there is none.
     int findEntry(int section, QByteArrayView key) const;
-    // The section's entries in file order, each key once (its first entry).
+    // The section's entries in file order, every line: a key written twice is listed twice.
     std::vector<int> listedEntries(int section) const;
 
     // The key as spelled in the file, trimmed.

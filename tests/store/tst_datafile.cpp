@@ -67,6 +67,7 @@ const QString handEdited = QStringLiteral("; Virand data\r\n"
                                           "DEC. 24.=second\r\n"
                                           "Dec. 25.=\" inner blanks kept \"\r\n"
                                           "Dec. 26.=''quoted twice''\r\n"
+                                          "\v Dec. 27.\v =\v\tvertical tabs\v \r\n"
                                           "\r\n"
                                           "  [ Üzenet ]  trailing text\r\n"
                                           "Már. 05. - 14:30=Hello\r\n"
@@ -115,6 +116,8 @@ private slots:
         QTest::newRow("mismatched quotes kept")   << "Feljegyzés" << "Júl. 01." << "\"mismatched'"        << true;
         QTest::newRow("lone quote kept")          << "Feljegyzés" << "Aug. 01." << "\""                   << true;
         QTest::newRow("one pair only")            << "Feljegyzés" << "Dec. 26." << "'quoted twice'"       << true;
+        QTest::newRow("vertical tabs are blanks") << "Feljegyzés" << "Dec. 27." << "vertical tabs"      << true;
+        QTest::newRow("vertical tab, asked key")  << "Feljegyzés" << "\vDec. 27." << "vertical tabs"    << true;
         QTest::newRow("blanks inside quotes")     << "Feljegyzés" << "Dec. 25." << " inner blanks kept "  << true;
         QTest::newRow("= in value")               << "Feljegyzés" << "Sze. 01." << "a=b=c"                << true;
         QTest::newRow("empty value")              << "Feljegyzés" << "Okt. 01." << ""                     << true;
@@ -138,8 +141,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, exists);
         const DataFile file(path);
-        // The same answers whether the lines end in CR LF or in LF alone.
-        for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
+        // The same answers whether the lines end in CR LF, in LF alone or in CR alone (old editors).
+        for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")}) {
             writeBytes(path, win1250(QString(handEdited).replace(QStringLiteral("\r\n"), lineBreak)));
             QCOMPARE(file.ReadString(section, key), value);
             QCOMPARE(file.ValueExists(section, key), exists);
@@ -223,15 +226,24 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("file order, empty value, duplicate once, comments and lines without = left out")
-            << "feljegyzés" << QStringList{"Jan. 01.", "Ápr. 05.", "Máj. 01.", "Jún. 01.", "Júl. 01.", "Aug. 01.",
-                                           "Sze. 01.", "Okt. 01.", "Dec. 24.", "Dec. 25.", "Dec. 26."}
-            << QStringList{"Jan. 01.=Újév",          "Ápr. 05.=spaced value",
-                           "Máj. 01.=double quoted", "Jún. 01.=single quoted",
-                           "Júl. 01.=\"mismatched'", "Aug. 01.=\"",
-                           "Sze. 01.=a=b=c",         "Okt. 01.=",
-                           "Dec. 24.=first",         "Dec. 25.= inner blanks kept ",
-                           "Dec. 26.='quoted twice'"};
+        // A key written twice is listed on both its lines, each with the value a lookup gives (the first).
+        QTest::newRow("file order, empty value, duplicate twice, comments and lines without = left out")
+            << "feljegyzés"
+            << QStringList{"Jan. 01.", "Ápr. 05.", "Máj. 01.", "Jún. 01.", "Júl. 01.", "Aug. 01.", "Sze. 01.",
+                           "Okt. 01.", "Dec. 24.", "DEC. 24.", "Dec. 25.", "Dec. 26.", "Dec. 27."}
+            << QStringList{"Jan. 01.=Újév",
+                           "Ápr. 05.=spaced value",
+                           "Máj. 01.=double quoted",
+                           "Jún. 01.=single quoted",
+                           "Júl. 01.=\"mismatched'",
+                           "Aug. 01.=\"",
+                           "Sze. 01.=a=b=c",
+                           "Okt. 01.=",
+                           "Dec. 24.=first",
+                           "DEC. 24.=first",
+                           "Dec. 25.= inner blanks kept ",
+                           "Dec. 26.='quoted twice'",
+                           "Dec. 27.=vertical tabs"};
         QTest::newRow("last line without a break") << "Futtatás" << QStringList{"Dec. 31. - 23:59"}
                                                    << QStringList{"Dec. 31. - 23:59=last line without a break"};
         QTest::newRow("missing section") << "Emlékirat" << QStringList() << QStringList();
@@ -241,12 +253,29 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QStringList, keys);
         QFETCH(QStringList, lines);
-        writeBytes(path, win1250(handEdited));
         const DataFile file(path);
-        QCOMPARE(file.ReadSection(section), keys);
-        QStringList target{QStringLiteral("left from before")};
-        file.ReadSectionValues(section, target);
-        QCOMPARE(target, lines);
+        for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\r")}) {
+            writeBytes(path, win1250(QString(handEdited).replace(QStringLiteral("\r\n"), lineBreak)));
+            QCOMPARE(file.ReadSection(section), keys);
+            QStringList target{QStringLiteral("left from before")};
+            file.ReadSectionValues(section, target);
+            QCOMPARE(target, lines);
+        }
+    }
+
+    void keyWrittenTwiceIsDeletedLineByLine()
+    {
+        // Each delete takes the first line: the list shows what is left, and the count goes down one by one.
+        writeBytes(path, "[A]\r\nk=1\r\nj=x\r\nK=2\r\n");
+        DataFile file(path);
+        QCOMPARE(file.ReadSection(u"A"), (QStringList{"k", "j", "K"}));
+        file.DeleteKey(u"A", u"k");
+        QStringList lines;
+        file.ReadSectionValues(u"A", lines);
+        QCOMPARE(lines, (QStringList{"j=x", "K=2"}));
+        file.DeleteKey(u"A", u"k");
+        file.ReadSectionValues(u"A", lines);
+        QCOMPARE(lines, QStringList{"j=x"});
     }
 
     void write_data()
@@ -283,7 +312,15 @@ private slots:
         QTest::newRow("break added after header")  << "[A]"        << "A" << "k" << "v"
                                                    << "[A]\r\nk=v\r\n";
         QTest::newRow("replace last line")         << "[A]\r\nk=v" << "A" << "k" << "w"
-                                                   << "[A]\r\nk=w";
+                                                   << "[A]\r\nk=w\r\n";
+        QTest::newRow("CR-only file, replace")     << "[A]\rk=v\r[B]\r" << "A" << "k" << "w"
+                                                   << "[A]\rk=w\r[B]\r";
+        QTest::newRow("CR-only file, new key")     << "[A]\rk=v\r[B]\rz=1\r" << "A" << "k2" << "w"
+                                                   << "[A]\rk=v\rk2=w\r\n[B]\rz=1\r";
+        QTest::newRow("CR-only file, new section") << "[A]\rk=v\r" << "B" << "z" << "1"
+                                                   << "[A]\rk=v\r[B]\r\nz=1\r\n";
+        QTest::newRow("vertical tabs kept")        << "[A]\r\n\vk\v=\vold\r\n" << "A" << "k" << "x"
+                                                   << "[A]\r\n\vk\v=x\r\n";
         QTest::newRow("LF file keeps its lines")   << "[A]\nk=v\n[B]\nz=1\n" << "A" << "k2" << "w"
                                                    << "[A]\nk=v\nk2=w\r\n[B]\nz=1\n";
         QTest::newRow("duplicate key: first")      << "[A]\r\nk=1\r\nK=2\r\n" << "A" << "k" << "3"
@@ -340,6 +377,7 @@ private slots:
         QTest::newRow("last key: header stays") << file << "B" << "z" << "; c\r\n[A]\r\nk1=v1\r\nk2=v2\r\n\r\n[B]\r\n";
         QTest::newRow("last line, no break")<< "[A]\r\nk=v" << "A" << "k" << "[A]\r\n";
         QTest::newRow("LF lines")           << "[A]\nk=v\nj=w\n" << "A" << "k" << "[A]\nj=w\n";
+        QTest::newRow("CR lines")           << "[A]\rk=v\rj=w\r" << "A" << "k" << "[A]\rj=w\r";
         QTest::newRow("duplicate: first")   << "[A]\r\nk=1\r\nk=2\r\n" << "A" << "k" << "[A]\r\nk=2\r\n";
         QTest::newRow("comment untouched")  << "[A]\r\n;k=1\r\n" << "A" << ";k" << "[A]\r\n;k=1\r\n";
         // clang-format on
@@ -609,7 +647,7 @@ private slots:
         // Another write must not lose what a cut reader would not have seen.
         file.WriteString(u"Emlékirat", u"2013. Ápr. 06.", u"más");
         QCOMPARE(file.ReadString(u"Emlékirat", u"2013. Ápr. 05."), longText);
-        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys);
+        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys + QStringList{keys[5].toUpper()});
         QCOMPARE(file.ReadString(u"fotóalbum", keys.last()),
                  QStringLiteral("/home/user/Képek/") + keys.last() + QStringLiteral(".jpg"));
         QVERIFY(file.ValueExists(u"Fotóalbum", keys.last()));
@@ -622,7 +660,7 @@ private slots:
                  (QStringList{QStringLiteral("2013. Ápr. 05.=") + longText, QStringLiteral("2013. Ápr. 06.=más")}));
         file.DeleteKey(u"Fotóalbum", keys.last());
         QVERIFY(!file.ValueExists(u"Fotóalbum", keys.last()));
-        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys.mid(0, keys.size() - 1));
+        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys.mid(0, keys.size() - 1) + QStringList{keys[5].toUpper()});
     }
 
     void changesOnDiskAreSeenAtOnce()
