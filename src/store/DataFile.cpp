@@ -197,6 +197,9 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
             return QStringLiteral("its UTF-16 text is damaged and would not be written back as it is");
     }
     QSaveFile out(path);
+    // A writable file in a folder that refuses new files is written in place, as the platform's writer does:
+    // QSaveFile does so only when it may not create its save file there. Such a write is not atomic.
+    out.setDirectWriteFallback(info.exists());
     if (!out.open(QIODevice::WriteOnly))
         return QString();
     out.write(*bytes); // a failed write makes commit() refuse

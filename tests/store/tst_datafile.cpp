@@ -529,7 +529,7 @@ private slots:
     {
         QTest::addColumn<QString>("refusal");
         QTest::newRow("read-only file") << "read-only file";
-        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::newRow("read-only folder, new file") << "read-only folder";
         QTest::newRow("unreadable file") << "unreadable file";
         QTest::newRow("missing folder") << "missing folder";
     }
@@ -540,22 +540,22 @@ private slots:
         QString target = path;
         if (refusal == "missing folder") {
             target = dir->filePath(QStringLiteral("missing/Virand.dat"));
+        } else if (refusal == "read-only folder") {
+            QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QFile probe(dir->filePath(QStringLiteral("probe")));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.close();
+                probe.remove();
+                QSKIP("permission bits do not stop this user from writing (running as root)");
+            }
         } else {
             writeBytes(path, before);
             if (refusal == "read-only file") {
                 QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-            } else if (refusal == "unreadable file") {
+            } else {
                 QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
                 if (QFile(path).open(QIODevice::ReadOnly))
                     QSKIP("permission bits do not stop this user from reading (running as root)");
-            } else {
-                QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-                QFile probe(dir->filePath(QStringLiteral("probe")));
-                if (probe.open(QIODevice::WriteOnly)) {
-                    probe.close();
-                    probe.remove();
-                    QSKIP("permission bits do not stop this user from writing (running as root)");
-                }
             }
         }
         DataFile file(target);
@@ -614,6 +614,27 @@ private slots:
                  (QStringList{"Other.dat.aBcDeF", "Virand.dat", "Virand.dat.FoLdEr", "Virand.dat.GhIjKl",
                               "Virand.dat.LiNkEd", "Virand.dat.Xy12Z9", "Virand.dat.aB-DeF", "Virand.dat.aBcDeFg",
                               "Virand.dat.bak", "virand.dat.aBcDeF"}));
+    }
+
+    void writableFileInReadOnlyFolder()
+    {
+        // No save file can be made beside it, so the file is written in place.
+        const QByteArray before = "[A]\r\nk=old\r\n";
+        writeBytes(path, before);
+        QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(dir->filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.close();
+            probe.remove();
+            QSKIP("permission bits do not stop this user from writing (running as root)");
+        }
+        DataFile file(path);
+        file.WriteString(u"A", u"k", u"new");
+        QCOMPARE(readBytes(path), "[A]\r\nk=new\r\n");
+        file.DeleteKey(u"A", u"k");
+        QCOMPARE(readBytes(path), "[A]\r\n");
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"Virand.dat"});
     }
 
     void permissionsKept()
