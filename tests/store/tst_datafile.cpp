@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,52 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Permission bits stop no one who runs as root, so there the cases that need them are run by the writer helper
+// as the unprivileged user "nobody", after the test's folder has been handed to it: the owner's bits that a
+// case sets then apply to the user who writes.
+constexpr uid_t unprivileged = 65534;
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+void handOver(const QString& folder)
+{
+    if (!runningAsRoot())
+        return;
+    QVERIFY(::lchown(QFile::encodeName(folder).constData(), unprivileged, unprivileged) == 0);
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden))
+        QVERIFY(::lchown(QFile::encodeName(entry.filePath()).constData(), unprivileged, unprivileged) == 0);
+}
+
+// One write ("write", section, key, value) or delete ("delete", section, key) on the file, made by a user whom
+// permission bits stop; the refusal's text, empty when it went through.
+QString actAsUser(const QString& path, const QStringList& action)
+{
+    if (!runningAsRoot()) {
+        try {
+            DataFile file(path);
+            if (action[0] == u"write")
+                file.WriteString(action[1], action[2], action[3]);
+            else
+                file.DeleteKey(action[1], action[2]);
+        } catch (const AppError& e) {
+            return e.text();
+        }
+        return {};
+    }
+    QProcess writer;
+    const QString id = QString::number(unprivileged);
+    writer.start(QStringLiteral("setpriv"), QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups",
+                                                        QStringLiteral(DATAFILE_WRITER), path} +
+                                                action);
+    if (!writer.waitForFinished(30'000) || writer.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("the writer helper did not run under setpriv: ") + writer.errorString();
+    const QString error = QString::fromUtf8(writer.readAllStandardError()).trimmed();
+    return writer.exitCode() == 0 ? QString() : error;
 }
 
 // A hand-edited file with every rule a reader has to follow.
@@ -542,30 +589,16 @@ private slots:
             target = dir->filePath(QStringLiteral("missing/Virand.dat"));
         } else if (refusal == "read-only folder") {
             QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            QFile probe(dir->filePath(QStringLiteral("probe")));
-            if (probe.open(QIODevice::WriteOnly)) {
-                probe.close();
-                probe.remove();
-                QSKIP("permission bits do not stop this user from writing (running as root)");
-            }
         } else {
             writeBytes(path, before);
-            if (refusal == "read-only file") {
+            if (refusal == "read-only file")
                 QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-            } else {
+            else // an empty read must not become the new file, which would wipe what it holds
                 QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-                if (QFile(path).open(QIODevice::ReadOnly))
-                    QSKIP("permission bits do not stop this user from reading (running as root)");
-            }
         }
-        DataFile file(target);
-        try {
-            file.WriteString(u"A", u"k", u"new");
-            QFAIL("the write went through");
-        } catch (const AppError& e) {
-            QCOMPARE(e.text(), "Unable to write to " + target);
-        }
-        file.DeleteKey(u"A", u"k"); // reports nothing
+        handOver(dir->path());
+        QCOMPARE(actAsUser(target, {"write", "A", "k", "new"}), "Unable to write to " + target);
+        QCOMPARE(actAsUser(target, {"delete", "A", "k"}), QString()); // reports nothing
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(readBytes(path), QFileInfo(path).isFile() ? before : QByteArray());
         QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
@@ -619,19 +652,12 @@ private slots:
     void writableFileInReadOnlyFolder()
     {
         // No save file can be made beside it, so the file is written in place.
-        const QByteArray before = "[A]\r\nk=old\r\n";
-        writeBytes(path, before);
+        writeBytes(path, "[A]\r\nk=old\r\n");
         QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QFile probe(dir->filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.close();
-            probe.remove();
-            QSKIP("permission bits do not stop this user from writing (running as root)");
-        }
-        DataFile file(path);
-        file.WriteString(u"A", u"k", u"new");
+        handOver(dir->path());
+        QCOMPARE(actAsUser(path, {"write", "A", "k", "new"}), QString());
         QCOMPARE(readBytes(path), "[A]\r\nk=new\r\n");
-        file.DeleteKey(u"A", u"k");
+        QCOMPARE(actAsUser(path, {"delete", "A", "k"}), QString());
         QCOMPARE(readBytes(path), "[A]\r\n");
         QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{"Virand.dat"});
