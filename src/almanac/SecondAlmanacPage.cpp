@@ -16,7 +16,7 @@ SecondAlmanacPage::SecondAlmanacPage(Page& page)
 {
     new PageLineLabels(page, {notesHeadingLine()}, this);
     page.picture(Picture::NotesSheet, TodayNotesPlace.topLeft());
-    TodayNotesBox = new TransparentTextBox(&page, TodayNotesPlace, true);
+    TodayNotesBox = new TransparentTextBox(&page, TodayNotesPlace, true, TransparentTextBox::Shows::WhatFits);
     TodayNotesBox->setObjectName(QStringLiteral("TodayNotesBox"));
 }
 
