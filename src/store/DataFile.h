@@ -14,10 +14,10 @@
 // file (a folder, a pipe, a device, a socket), which is never opened in a way that could wait or read
 // without end. A write that cannot be done throws AppError and leaves the file as it was; a write replaces
 // the file as a whole (a new file renamed over the old one, with the old one's permissions), so the file on
-// disk is always either the old or the new one (except for a writable file in a folder that refuses new
-// files, which is written in place). Writes of several programs are taken one after the other
-// under a lock. The copy that a writer killed just before its rename leaves beside the file is removed once
-// it is a minute old, at the file's first use by a program or at the next write.
+// disk is always either the old or the new one, except for a writable file in a folder that refuses new
+// files, which is written in place. Writes of several programs are taken one after the other under a lock.
+// The copy that a writer killed just before its rename leaves beside the file is removed once it is a
+// minute old, at the file's first use by a program or at the next write.
 class DataFile {
 public:
     explicit DataFile(QString path);
