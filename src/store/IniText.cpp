@@ -97,7 +97,7 @@ IniText::IniText(QByteArray bytes, Folding foldingOfNames)
             cr = at ? at - p : n;
         }
         const qsizetype end = std::min(lf, cr);
-        const qsizetype next = end == n ? n : end + (end == cr && cr + 1 == lf ? 2 : 1);
+        const qsizetype next = end == n ? n : end + (end == cr && cr + 1 == lf && lf < n ? 2 : 1);
         qsizetype first = pos;
         while (first < end && isBlank(p[first]))
             ++first;

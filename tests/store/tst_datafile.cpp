@@ -364,6 +364,8 @@ private slots:
                                                    << "[A]\rk=w\r[B]\r";
         QTest::newRow("CR-only file, new key")     << "[A]\rk=v\r[B]\rz=1\r" << "A" << "k2" << "w"
                                                    << "[A]\rk=v\rk2=w\r\n[B]\rz=1\r";
+        QTest::newRow("CR-only file, CR at the end") << "[A]\rk=v\r" << "A" << "j" << "w"
+                                                   << "[A]\rk=v\rj=w\r\n";
         QTest::newRow("CR-only file, new section") << "[A]\rk=v\r" << "B" << "z" << "1"
                                                    << "[A]\rk=v\r[B]\r\nz=1\r\n";
         QTest::newRow("vertical tabs kept")        << "[A]\r\n\vk\v=\vold\r\n" << "A" << "k" << "x"
