@@ -6,7 +6,8 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev l
           python3-fonttools
           python3-icalendar
           libemf2svg-dev libwmf-dev fonts-urw-base35
-          dbus python3-dbusmock)
+          dbus python3-dbusmock
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

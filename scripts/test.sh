@@ -9,3 +9,5 @@ bash scripts/build.sh build
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$jobs"
 bash scripts/build.sh build-asan -DVIRAND_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# The data file's fuzz targets, a short smoke each, where clang is there to build them.
+if command -v clang++ >/dev/null; then bash scripts/fuzz.sh 30; fi

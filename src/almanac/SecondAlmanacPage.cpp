@@ -18,7 +18,7 @@ SecondAlmanacPage::SecondAlmanacPage(Page& page)
 {
     new PageLineLabels(page, {notesHeadingLine()}, this);
     page.picture(Picture::NotesSheet, NotesSheetPlace.topLeft());
-    TodayNotesBox = new TransparentTextBox(&page, TodayNotesPlace, true);
+    TodayNotesBox = new TransparentTextBox(&page, TodayNotesPlace, true, TransparentTextBox::Shows::WhatFits);
     TodayNotesBox->setObjectName(QStringLiteral("TodayNotesBox"));
 }
 

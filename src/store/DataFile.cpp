@@ -4,16 +4,21 @@
 
 #include "common/AppError.h"
 #include "common/WorkDir.h"
-#include "store/Cp1250.h"
 #include "store/FileLock.h"
 #include "store/FileStamp.h"
-#include "store/IniText.h"
+#include "store/FileText.h"
+#include "store/RegularFile.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
+#include <QSet>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,34 +32,36 @@ constexpr int lockWaitMs = 5000;
 struct ParsedFile {
     QString path;
     FileStamp stamp;
-    std::shared_ptr<const IniText> text;
+    std::shared_ptr<const FileText> text;
 };
 
 QMutex parsedMutex;
 ParsedFile parsed;
 
 // The file's text as it is on disk now: the kept one while its stamp proves it current, else read again.
-// A missing file is empty; a file that cannot be read whole is empty and sets *unreadable. Called with
+// What is missing, not a regular file or cannot be read whole is empty; *how tells which. Called with
 // parsedMutex held; lookups in the text (which may build its indexes) are made while it is held, its bytes
 // never change.
-std::shared_ptr<const IniText> currentText(const QString& path, bool* unreadable = nullptr)
+std::shared_ptr<const FileText> currentText(const QString& path, FileRead* how = nullptr)
 {
-    static const auto emptyText = std::make_shared<const IniText>();
+    static const auto emptyText = std::make_shared<const FileText>();
+    if (how)
+        *how = FileRead::Read;
     const FileStamp before = FileStamp::of(path);
-    if (!before.mayExist())
-        return emptyText;
-    if (parsed.text && parsed.path == path && parsed.stamp.trustworthy() && parsed.stamp.sameAs(before))
-        return parsed.text;
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        if (unreadable)
-            *unreadable = file.exists();
+    if (!before.mayExist()) {
+        if (how)
+            *how = FileRead::Missing;
         return emptyText;
     }
-    auto text = std::make_shared<const IniText>(std::move(bytes));
+    if (parsed.text && parsed.path == path && parsed.stamp.trustworthy() && parsed.stamp.sameAs(before))
+        return parsed.text;
+    QByteArray bytes;
+    const FileRead result = readRegularFile(path, bytes);
+    if (how)
+        *how = result;
+    if (result != FileRead::Read)
+        return emptyText;
+    auto text = std::make_shared<const FileText>(std::move(bytes));
     // A stamp that moved while reading proves nothing about the bytes read, so it is not kept.
     parsed = {path, FileStamp::of(path).sameAs(before) ? before : FileStamp{}, text};
     return text;
@@ -66,19 +73,80 @@ void forgetParsed()
     parsed = {};
 }
 
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\v';
+}
+
 QStringView trimmedBlanks(QStringView s)
 {
-    while (!s.isEmpty() && (s.front() == u' ' || s.front() == u'\t'))
+    while (!s.isEmpty() && isBlank(s.front()))
         s = s.sliced(1);
-    while (!s.isEmpty() && (s.back() == u' ' || s.back() == u'\t'))
+    while (!s.isEmpty() && isBlank(s.back()))
         s.chop(1);
     return s;
 }
 
-// A section name or key as the file's bytes, for looking it up; nothing when no line could hold it.
-std::optional<QByteArray> lookupBytes(QStringView s)
+// A writer killed between its save file getting a name and the rename over the data file leaves that save
+// file, a whole copy named as QSaveFile names it: the data file's name, ".", six ASCII letters. Called under
+// the write lock, which every writer of ours holds while its save file exists; a copy younger than a minute
+// is still left, for a writer on a file system without locking.
+void removeLeftovers(const QString& path)
 {
-    return encodeCp1250(trimmedBlanks(s));
+    const QFileInfo data(path);
+    const QString prefix = data.fileName() + u'.';
+    const QDateTime oldEnough = QDateTime::currentDateTimeUtc().addSecs(-60);
+    QDirIterator it(data.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        const bool ourNaming = std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        });
+        if (ourNaming && it.fileInfo().lastModified().toUTC() < oldEnough)
+            QFile::remove(it.filePath());
+    }
+}
+
+// Leftovers are also looked for at the first use of a file in a process (its start-up), when the lock is free
+// at once; otherwise the next write finds them.
+void removeLeftoversOnFirstUse(const QString& path)
+{
+    static QMutex mutex;
+    static QSet<QString> seen;
+    {
+        const QMutexLocker locker(&mutex);
+        if (seen.contains(path))
+            return;
+        seen.insert(path);
+    }
+    if (const auto lock = FileLock::acquire(path, 0))
+        removeLeftovers(path);
+}
+
+// The file's text now, with a section and, when asked, a key looked up in it (-1 when missing). Called with
+// parsedMutex held.
+struct Lookup {
+    std::shared_ptr<const FileText> text;
+    int section = -1;
+    int entry = -1;
+};
+Lookup lookUp(const QString& path, QStringView section, std::optional<QStringView> key = std::nullopt)
+{
+    removeLeftoversOnFirstUse(path);
+    Lookup found{currentText(path)};
+    // A name that the file's encoding cannot hold is in no line of it.
+    const auto sectionBytes = found.text->encode(trimmedBlanks(section));
+    if (!sectionBytes)
+        return found;
+    found.section = found.text->ini().findSection(*sectionBytes);
+    if (found.section < 0 || !key)
+        return found;
+    if (const auto keyBytes = found.text->encode(trimmedBlanks(*key)))
+        found.entry = found.text->ini().findEntry(found.section, *keyBytes);
+    return found;
 }
 
 bool holdsLineBreak(QStringView s)
@@ -86,42 +154,60 @@ bool holdsLineBreak(QStringView s)
     return s.contains(u'\n') || s.contains(u'\r');
 }
 
-// Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file).
-// An edit that changes nothing writes nothing. Returns false when refused.
-template <typename Edit> bool rewrite(const QString& path, const Edit& edit)
+// Why a write was refused: empty when the system said no without a reason of ours.
+using Refusal = std::optional<QString>;
+
+QString notRegular(const QString& path)
+{
+    return QFileInfo(path).fileName() + QStringLiteral(" is not a regular file");
+}
+
+// Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file,
+// UTF-16 that would not come back as it was), or the name holds no regular file. An edit that changes
+// nothing writes nothing; an edit may throw AppError. Nothing when done.
+template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
 {
     const auto lock = FileLock::acquire(path, lockWaitMs);
     if (!lock)
-        return false;
+        return QString();
     const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return notRegular(path);
     // A file without any write bit is refused also where permissions do not stop this user (an
     // administrator): it was marked read-only to stay as it is.
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && (info.isDir() || !info.isWritable() || !(info.permissions() & writeBits)))
-        return false;
-    std::shared_ptr<const IniText> text;
-    std::optional<IniText::Splice> splice;
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & writeBits)))
+        return QString();
+    removeLeftovers(path);
+    std::optional<QByteArray> bytes;
     {
         const QMutexLocker locker(&parsedMutex);
-        bool unreadable = false;
-        text = currentText(path, &unreadable);
-        if (unreadable)
-            return false;
-        splice = edit(*text);
+        FileRead how = FileRead::Read;
+        const auto text = currentText(path, &how);
+        // An unreadable file would be rebuilt from an empty read, which loses everything it holds.
+        if (how == FileRead::Unreadable)
+            return QString();
+        if (how == FileRead::NotRegular)
+            return notRegular(path);
+        const std::optional<IniText::Splice> splice = edit(*text);
+        if (!splice)
+            return std::nullopt;
+        bytes = text->fileBytes(*splice);
+        if (!bytes)
+            return QStringLiteral("its UTF-16 text is damaged and would not be written back as it is");
     }
-    if (!splice)
-        return true;
-    const QByteArray& old = text->bytes();
     QSaveFile out(path);
+    // A writable file in a folder that refuses new files is written in place, as the platform's writer does:
+    // QSaveFile does so only when it may not create its save file there. Such a write is not atomic.
+    out.setDirectWriteFallback(info.exists());
     if (!out.open(QIODevice::WriteOnly))
-        return false;
-    // A failed piece makes commit() refuse, so the pieces need no checks of their own.
-    out.write(old.constData(), splice->from);
-    out.write(splice->insert);
-    out.write(old.constData() + splice->to, old.size() - splice->to);
+        return QString();
+    out.write(*bytes); // a failed write makes commit() refuse
     const bool replacedOnDisk = out.commit();
     forgetParsed();
-    return replacedOnDisk;
+    if (!replacedOnDisk)
+        return QString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -138,15 +224,9 @@ DataFile DataFile::inWorkingDirectory()
 
 QString DataFile::ReadString(QStringView section, QStringView key) const
 {
-    const auto sectionBytes = lookupBytes(section);
-    const auto keyBytes = lookupBytes(key);
-    if (!sectionBytes || !keyBytes)
-        return {};
     const QMutexLocker locker(&parsedMutex);
-    const auto text = currentText(filePath);
-    const int s = text->findSection(*sectionBytes);
-    const int e = s < 0 ? -1 : text->findEntry(s, *keyBytes);
-    return e < 0 ? QString() : decodeCp1250(text->value(e));
+    const Lookup found = lookUp(filePath, section, key);
+    return found.entry < 0 ? QString() : found.text->decode(found.text->ini().value(found.entry));
 }
 
 void DataFile::WriteString(QStringView section, QStringView key, QStringView value)
@@ -164,69 +244,66 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
     if (keyName.contains(u'=') || keyName.startsWith(u'[') || keyName.startsWith(u';'))
         fail(QStringLiteral("'%1' cannot be a key").arg(keyName));
 
-    const auto encode = [&](QStringView text) {
-        char32_t unstorable = 0;
-        auto bytes = encodeCp1250(text, &unstorable);
-        if (!bytes)
-            fail(QStringLiteral("the character '%1' (U+%2) cannot be stored in code page 1250")
-                     .arg(QString::fromUcs4(&unstorable, 1),
-                          QString::number(std::uint32_t(unstorable), 16).toUpper().rightJustified(4, u'0')));
-        return *bytes;
+    // Whether a character can be stored depends on the file's encoding, known only once it is read.
+    const auto edit = [&](const FileText& text) {
+        const auto encode = [&](QStringView part) {
+            char32_t unstorable = 0;
+            auto bytes = text.encode(part, &unstorable);
+            if (!bytes)
+                fail(QStringLiteral("the character '%1' (U+%2) cannot be stored in code page 1250")
+                         .arg(QString::fromUcs4(&unstorable, 1),
+                              QString::number(std::uint32_t(unstorable), 16).toUpper().rightJustified(4, u'0')));
+            return *bytes;
+        };
+        return text.ini().settingValue(encode(sectionName), encode(keyName), encode(value));
     };
-    const QByteArray sectionBytes = encode(sectionName);
-    const QByteArray keyBytes = encode(keyName);
-    const QByteArray valueBytes = encode(value);
-
-    if (!rewrite(filePath, [&](const IniText& text) { return text.settingValue(sectionBytes, keyBytes, valueBytes); }))
+    const Refusal refusal = rewrite(filePath, edit);
+    if (refusal && refusal->isEmpty())
         throw AppError(refused);
+    if (refusal)
+        fail(*refusal);
 }
 
 void DataFile::DeleteKey(QStringView section, QStringView key)
 {
-    const auto sectionBytes = lookupBytes(section);
-    const auto keyBytes = lookupBytes(key);
-    if (!sectionBytes || !keyBytes)
-        return;
-    rewrite(filePath, [&](const IniText& text) { return text.removingKey(*sectionBytes, *keyBytes); });
+    const QStringView sectionName = trimmedBlanks(section);
+    const QStringView keyName = trimmedBlanks(key);
+    rewrite(filePath, [&](const FileText& text) -> std::optional<IniText::Splice> {
+        const auto sectionBytes = text.encode(sectionName);
+        const auto keyBytes = text.encode(keyName);
+        if (!sectionBytes || !keyBytes)
+            return std::nullopt;
+        return text.ini().removingKey(*sectionBytes, *keyBytes);
+    });
 }
 
 QStringList DataFile::ReadSection(QStringView section) const
 {
-    const auto sectionBytes = lookupBytes(section);
-    if (!sectionBytes)
-        return {};
     const QMutexLocker locker(&parsedMutex);
-    const auto text = currentText(filePath);
-    const int s = text->findSection(*sectionBytes);
+    const Lookup found = lookUp(filePath, section);
     QStringList keys;
-    if (s >= 0)
-        for (const int e : text->listedEntries(s))
-            keys << decodeCp1250(text->key(e));
+    if (found.section >= 0)
+        for (const int e : found.text->ini().listedEntries(found.section))
+            keys << found.text->decode(found.text->ini().key(e));
     return keys;
 }
 
 void DataFile::ReadSectionValues(QStringView section, QStringList& target) const
 {
     target.clear();
-    const auto sectionBytes = lookupBytes(section);
-    if (!sectionBytes)
-        return;
     const QMutexLocker locker(&parsedMutex);
-    const auto text = currentText(filePath);
-    const int s = text->findSection(*sectionBytes);
-    if (s >= 0)
-        for (const int e : text->listedEntries(s))
-            target << decodeCp1250(text->key(e)) + u'=' + decodeCp1250(text->value(e));
+    const Lookup found = lookUp(filePath, section);
+    if (found.section < 0)
+        return;
+    const IniText& ini = found.text->ini();
+    // A key written twice is listed on each of its lines with the value a lookup gives, the first line's.
+    for (const int e : ini.listedEntries(found.section))
+        target << found.text->decode(ini.key(e)) + u'=' +
+                      found.text->decode(ini.value(ini.findEntry(found.section, ini.key(e))));
 }
 
 bool DataFile::ValueExists(QStringView section, QStringView key) const
 {
-    const auto sectionBytes = lookupBytes(section);
-    const auto keyBytes = lookupBytes(key);
-    if (!sectionBytes || !keyBytes)
-        return false;
     const QMutexLocker locker(&parsedMutex);
-    const auto text = currentText(filePath);
-    const int s = text->findSection(*sectionBytes);
-    return s >= 0 && text->findEntry(s, *keyBytes) >= 0;
+    return lookUp(filePath, section, key).entry >= 0;
 }

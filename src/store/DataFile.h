@@ -7,12 +7,17 @@
 
 // Every operation looks at the file on disk, so a change made by this program, another copy of it or a text
 // editor is seen by the very next read. Sections and keys are compared with letter case ignored and with
-// blanks at their ends ignored.
+// blanks at their ends ignored. A file that a text editor saved with a byte-order mark is read and written
+// in the UTF-8 or UTF-16 that the mark names, mark kept; every other file is code page 1250, byte for byte.
 //
-// Reads never fail: a missing or unreadable file reads as empty. A write that cannot be done throws AppError
-// and leaves the file as it was; a write replaces the file as a whole (a new file renamed over the old one,
-// with the old one's permissions), so the file on disk is always either the old or the new one. Writes of
-// several programs are taken one after the other under a lock.
+// Reads never fail: a missing or unreadable file reads as empty, and so does a name that holds no regular
+// file (a folder, a pipe, a device, a socket), which is never opened in a way that could wait or read
+// without end. A write that cannot be done throws AppError and leaves the file as it was; a write replaces
+// the file as a whole (a new file renamed over the old one, with the old one's permissions), so the file on
+// disk is always either the old or the new one, except for a writable file in a folder that refuses new
+// files, which is written in place. Writes of several programs are taken one after the other under a lock.
+// The copy that a writer killed just before its rename leaves beside the file is removed once it is a
+// minute old, at the file's first use by a program or at the next write.
 class DataFile {
 public:
     explicit DataFile(QString path);
@@ -28,15 +33,19 @@ public:
     // the section's last entry; a new section goes at the end of the file; a missing file is created. Writing
     // the value the key already has leaves the file untouched. Throws AppError "Unable to write to <path>"
     // when the system refuses the write, the file is read-only or cannot be read; also (with the reason
-    // appended) for a text that the file cannot hold: a character outside code page 1250, a line break, a "]"
-    // in a section name, or a key holding "=" or starting with "[" or ";".
+    // appended) for a name that holds no regular file ("Virand.dat is not a regular file"), for a UTF-16 file
+    // that would not come back as it was, and for a text that the file cannot hold: a character outside code
+    // page 1250 (in a file of that code page), a line break, a "]" in a section name, or a key holding "=" or
+    // starting with "[" or ";".
     void WriteString(QStringView section, QStringView key, QStringView value);
     // Removes the key's line; the section's header stays. Reports nothing: a key that is not there or a
     // refused write leaves the file as it was.
     void DeleteKey(QStringView section, QStringView key);
-    // The section's key names as spelled in the file, in file order, each once.
+    // The section's key names as spelled in the file, in file order, one per line: a key written twice is
+    // listed twice, as the platform's reader lists it.
     QStringList ReadSection(QStringView section) const;
-    // Replaces `target` with one line of key, "=" and value (as ReadString gives it) per key of ReadSection.
+    // Replaces `target` with one line of key, "=" and value (as ReadString gives it, so the first line's for a
+    // key written twice) per key of ReadSection.
     void ReadSectionValues(QStringView section, QStringList& target) const;
     // True when the section has the key, also with an empty value.
     bool ValueExists(QStringView section, QStringView key) const;

@@ -3,7 +3,11 @@
 
 #include "store/Cp1250.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
@@ -12,32 +16,58 @@ constexpr int indexThreshold = 16;
 
 constexpr QByteArrayView lineBreak = "\r\n";
 
+// Vertical tab too, as the platform's own reader takes it.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\v';
 }
 
-bool sameFolded(QByteArrayView a, QByteArrayView b)
+constexpr std::uint64_t fnvBasis = 14695981039346656037ull; // FNV-1a
+constexpr std::uint64_t fnvPrime = 1099511628211ull;
+
+bool isAscii(QByteArrayView s)
 {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool IniText::sameFolded(QByteArrayView a, QByteArrayView b) const
+{
+    if (folding == Folding::Utf8 && !(isAscii(a) && isAscii(b)))
+        return QString::fromUtf8(a).toCaseFolded() == QString::fromUtf8(b).toCaseFolded();
     if (a.size() != b.size())
         return false;
-    const auto& fold = cp1250Fold();
+    const auto& fold = cp1250Fold(); // the same as ASCII's for ASCII bytes
     for (qsizetype i = 0; i < a.size(); ++i)
         if (fold[static_cast<unsigned char>(a[i])] != fold[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
 
-std::uint64_t foldedHash(QByteArrayView s)
+// Of the folded bytes, or for UTF-8 of the folded UTF-16 units; both give the same for ASCII.
+std::uint64_t IniText::foldedHash(QByteArrayView s) const
 {
+    std::uint64_t h = fnvBasis;
+    if (folding == Folding::Utf8 && !isAscii(s)) {
+        for (const QChar c : QString::fromUtf8(s).toCaseFolded()) {
+            h ^= c.unicode();
+            h *= fnvPrime;
+        }
+        return h;
+    }
     const auto& fold = cp1250Fold();
-    std::uint64_t h = 14695981039346656037ull; // FNV-1a
     for (const char c : s) {
         h ^= fold[static_cast<unsigned char>(c)];
-        h *= 1099511628211ull;
+        h *= fnvPrime;
     }
     return h;
 }
+
+namespace {
 
 const char* find(const char* from, const char* to, char c)
 {
@@ -46,18 +76,28 @@ const char* find(const char* from, const char* to, char c)
 
 } // namespace
 
-IniText::IniText(QByteArray bytes)
+IniText::IniText(QByteArray bytes, Folding foldingOfNames)
     : data(std::move(bytes))
+    , folding(foldingOfNames)
 {
     const char* const p = data.constData();
     const qsizetype n = data.size();
     qsizetype pos = 0;
+    // Where the next LF and the next CR are (n when there is none), each searched again only once passed, so
+    // that a file of CR-only lines is read in one pass too.
+    qsizetype lf = -1;
+    qsizetype cr = -1;
     while (pos < n) {
-        const char* const breakAt = find(p + pos, p + n, '\n');
-        const qsizetype next = breakAt ? breakAt - p + 1 : n;
-        qsizetype end = breakAt ? breakAt - p : n;
-        if (end > pos && p[end - 1] == '\r')
-            --end;
+        if (lf < pos) {
+            const char* const at = find(p + pos, p + n, '\n');
+            lf = at ? at - p : n;
+        }
+        if (cr < pos) {
+            const char* const at = find(p + pos, p + n, '\r');
+            cr = at ? at - p : n;
+        }
+        const qsizetype end = std::min(lf, cr);
+        const qsizetype next = end == n ? n : end + (end == cr && cr + 1 == lf && lf < n ? 2 : 1);
         qsizetype first = pos;
         while (first < end && isBlank(p[first]))
             ++first;
@@ -143,11 +183,8 @@ int IniText::findEntry(int section, QByteArrayView wanted) const
 std::vector<int> IniText::listedEntries(int section) const
 {
     const Section& s = sections[static_cast<std::size_t>(section)];
-    std::vector<int> listed;
-    listed.reserve(static_cast<std::size_t>(s.entryEnd - s.firstEntry));
-    for (int e = s.firstEntry; e < s.entryEnd; ++e)
-        if (findEntry(section, key(e)) == e)
-            listed.push_back(e);
+    std::vector<int> listed(static_cast<std::size_t>(s.entryEnd - s.firstEntry));
+    std::iota(listed.begin(), listed.end(), s.firstEntry);
     return listed;
 }
 
@@ -184,7 +221,11 @@ std::optional<IniText::Splice> IniText::settingValue(QByteArrayView section, QBy
         if (rawValue(e) == newValue)
             return std::nullopt;
         const Entry& entry = entries[static_cast<std::size_t>(e)];
-        return Splice{entry.valueBegin, entry.lineEnd, newValue.toByteArray()};
+        // A last line without a line break gets one, as the platform's writer gives it.
+        QByteArray value = newValue.toByteArray();
+        if (entry.next == entry.lineEnd)
+            value.append(lineBreak);
+        return Splice{entry.valueBegin, entry.lineEnd, value};
     }
 
     qsizetype at = data.size();
@@ -195,7 +236,7 @@ std::optional<IniText::Splice> IniText::settingValue(QByteArrayView section, QBy
     }
     QByteArray insert;
     insert.reserve(section.size() + wantedKey.size() + newValue.size() + 10);
-    if (at == data.size() && !data.isEmpty() && !data.endsWith('\n'))
+    if (at == data.size() && !data.isEmpty() && !data.endsWith('\n') && !data.endsWith('\r'))
         insert.append(lineBreak);
     if (s < 0)
         insert.append('[').append(section).append(']').append(lineBreak);

@@ -9,17 +9,22 @@
 #include <optional>
 #include <vector>
 
-// Names and keys are code page 1250 bytes, compared with letter case ignored. The rules are those of a
-// hand-edited file: a line is trimmed of blanks; a section header is a line starting with "[", named up to
-// the first "]"; a line starting with ";" is a comment; an entry is a line with "=", its key trimmed; lines
-// before the first header and other lines are kept but not read. Of two equal sections or keys the first
-// counts. Lines end in CR LF or LF alone.
+// Names and keys are code page 1250 (or UTF-8) bytes, compared with letter case ignored. The rules are those
+// of the platform's reader over a hand-edited file: a line is trimmed of blanks (space, tab, vertical tab); a
+// section header is a line starting with "[", named up to the first "]"; a line starting with ";" is a
+// comment; an entry is a line with "=", its key trimmed; lines before the first header and other lines are
+// kept but not read. Of two equal sections or keys the first counts for every lookup. Lines end in CR LF,
+// LF alone or CR alone.
 //
 // Repeated lookups in a section of many entries build a hash index, so one IniText must not be read from
 // two threads at once.
 class IniText {
 public:
-    explicit IniText(QByteArray bytes = {});
+    // How names are compared with letter case ignored: byte by byte in code page 1250, or as the characters
+    // that UTF-8 bytes stand for.
+    enum class Folding { Cp1250, Utf8 };
+
+    explicit IniText(QByteArray bytes = {}, Folding folding = Folding::Cp1250);
 
     const QByteArray& bytes() const { return data; }
 
@@ -27,7 +32,7 @@ public:
     int findSection(QByteArrayView name) const;
     // The first entry of that key in the section, -1 when there is none.
     int findEntry(int section, QByteArrayView key) const;
-    // The section's entries in file order, each key once (its first entry).
+    // The section's entries in file order, every line: a key written twice is listed twice.
     std::vector<int> listedEntries(int section) const;
 
     // The key as spelled in the file, trimmed.
@@ -67,9 +72,12 @@ private:
     };
 
     QByteArrayView span(qsizetype begin, qsizetype end) const;
+    bool sameFolded(QByteArrayView a, QByteArrayView b) const;
+    std::uint64_t foldedHash(QByteArrayView s) const;
     const std::vector<std::uint32_t>& indexOf(int section) const;
 
     QByteArray data;
+    Folding folding;
     std::vector<Entry> entries;
     std::vector<Section> sections;
     // Per section, built at its second lookup (a single lookup is cheaper line by line): open-addressing

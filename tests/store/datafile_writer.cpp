@@ -1,5 +1,8 @@
-// Helper process of the data file tests: writes numbered keys one after the other into a data file.
+// Helper process of the data file tests: writes numbered keys one after the other into a data file, or makes
+// one write or delete (for tests that run it under another user).
 // Usage: datafile_writer <file> <key prefix> <count> <value length>
+//        datafile_writer <file> write <section> <key> <value>
+//        datafile_writer <file> delete <section> <key>
 #include "common/AppError.h"
 #include "store/DataFile.h"
 
@@ -18,16 +21,27 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 5) {
-        std::fputs("usage: datafile_writer <file> <key prefix> <count> <value length>\n", stderr);
+    const bool one = args.size() == 6 && args[2] == u"write";
+    const bool remove = args.size() == 5 && args[2] == u"delete";
+    if (args.size() != 5 && !one) {
+        std::fputs("usage: datafile_writer <file> <key prefix> <count> <value length>\n"
+                   "       datafile_writer <file> write <section> <key> <value>\n"
+                   "       datafile_writer <file> delete <section> <key>\n",
+                   stderr);
         return 2;
     }
     DataFile file(args[1]);
-    const int count = args[3].toInt();
-    const int length = args[4].toInt();
     try {
-        for (int i = 0; i < count; ++i)
-            file.WriteString(u"S", args[2] + QString::number(i).rightJustified(4, u'0'), valueOf(i, length));
+        if (one) {
+            file.WriteString(args[3], args[4], args[5]);
+        } else if (remove) {
+            file.DeleteKey(args[3], args[4]);
+        } else {
+            const int count = args[3].toInt();
+            const int length = args[4].toInt();
+            for (int i = 0; i < count; ++i)
+                file.WriteString(u"S", args[2] + QString::number(i).rightJustified(4, u'0'), valueOf(i, length));
+        }
     } catch (const AppError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

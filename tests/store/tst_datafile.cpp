@@ -8,12 +8,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <filesystem>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +50,52 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Permission bits stop no one who runs as root, so there the cases that need them are run by the writer helper
+// as the unprivileged user "nobody", after the test's folder has been handed to it: the owner's bits that a
+// case sets then apply to the user who writes.
+constexpr uid_t unprivileged = 65534;
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+void handOver(const QString& folder)
+{
+    if (!runningAsRoot())
+        return;
+    QVERIFY(::lchown(QFile::encodeName(folder).constData(), unprivileged, unprivileged) == 0);
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden))
+        QVERIFY(::lchown(QFile::encodeName(entry.filePath()).constData(), unprivileged, unprivileged) == 0);
+}
+
+// One write ("write", section, key, value) or delete ("delete", section, key) on the file, made by a user whom
+// permission bits stop; the refusal's text, empty when it went through.
+QString actAsUser(const QString& path, const QStringList& action)
+{
+    if (!runningAsRoot()) {
+        try {
+            DataFile file(path);
+            if (action[0] == u"write")
+                file.WriteString(action[1], action[2], action[3]);
+            else
+                file.DeleteKey(action[1], action[2]);
+        } catch (const AppError& e) {
+            return e.text();
+        }
+        return {};
+    }
+    QProcess writer;
+    const QString id = QString::number(unprivileged);
+    writer.start(QStringLiteral("setpriv"), QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups",
+                                                        QStringLiteral(DATAFILE_WRITER), path} +
+                                                action);
+    if (!writer.waitForFinished(30'000) || writer.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("the writer helper did not run under setpriv: ") + writer.errorString();
+    const QString error = QString::fromUtf8(writer.readAllStandardError()).trimmed();
+    return writer.exitCode() == 0 ? QString() : error;
+}
+
 // A hand-edited file with every rule a reader has to follow.
 const QString handEdited = QStringLiteral("; Virand data\r\n"
                                           "orphan=before any section\r\n"
@@ -61,6 +114,7 @@ const QString handEdited = QStringLiteral("; Virand data\r\n"
                                           "DEC. 24.=second\r\n"
                                           "Dec. 25.=\" inner blanks kept \"\r\n"
                                           "Dec. 26.=''quoted twice''\r\n"
+                                          "\v Dec. 27.\v =\v\tvertical tabs\v \r\n"
                                           "\r\n"
                                           "  [ Üzenet ]  trailing text\r\n"
                                           "Már. 05. - 14:30=Hello\r\n"
@@ -109,6 +163,8 @@ private slots:
         QTest::newRow("mismatched quotes kept")   << "Feljegyzés" << "Júl. 01." << "\"mismatched'"        << true;
         QTest::newRow("lone quote kept")          << "Feljegyzés" << "Aug. 01." << "\""                   << true;
         QTest::newRow("one pair only")            << "Feljegyzés" << "Dec. 26." << "'quoted twice'"       << true;
+        QTest::newRow("vertical tabs are blanks") << "Feljegyzés" << "Dec. 27." << "vertical tabs"      << true;
+        QTest::newRow("vertical tab, asked key")  << "Feljegyzés" << "\vDec. 27." << "vertical tabs"    << true;
         QTest::newRow("blanks inside quotes")     << "Feljegyzés" << "Dec. 25." << " inner blanks kept "  << true;
         QTest::newRow("= in value")               << "Feljegyzés" << "Sze. 01." << "a=b=c"                << true;
         QTest::newRow("empty value")              << "Feljegyzés" << "Okt. 01." << ""                     << true;
@@ -132,8 +188,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, exists);
         const DataFile file(path);
-        // The same answers whether the lines end in CR LF or in LF alone.
-        for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\n")}) {
+        // The same answers whether the lines end in CR LF, in LF alone or in CR alone (old editors).
+        for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")}) {
             writeBytes(path, win1250(QString(handEdited).replace(QStringLiteral("\r\n"), lineBreak)));
             QCOMPARE(file.ReadString(section, key), value);
             QCOMPARE(file.ValueExists(section, key), exists);
@@ -152,20 +208,89 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("socket") << "socket";
+        QTest::newRow("character device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void notARegularFile()
+    {
+        // A plain open of a pipe waits for a writer and a device reads without end: a fault here hangs the test.
+        QFETCH(QString, kind);
+        const QByteArray native = QFile::encodeName(path);
+        int socketFd = -1;
+        bool writable = true;
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == "socket") {
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(native.size() < qsizetype(sizeof address.sun_path));
+            std::copy(native.begin(), native.end(), address.sun_path);
+            QCOMPARE(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        } else if (kind == "device") {
+            // The zero device made here where the system allows it; else a link to the system's own, which is
+            // only read, so that a faulty write can never replace it.
+            if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+                writable = false;
+            }
+        } else {
+            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Virand.dat")));
+        }
+        const auto closeSocket = qScopeGuard([&] {
+            if (socketFd >= 0)
+                ::close(socketFd);
+        });
+        DataFile file(path);
+        QCOMPARE(file.ReadString(u"A", u"k"), QString());
+        QVERIFY(!file.ValueExists(u"A", u"k"));
+        QCOMPARE(file.ReadSection(u"A"), QStringList());
+        QStringList target{QStringLiteral("stale")};
+        file.ReadSectionValues(u"A", target);
+        QCOMPARE(target, QStringList());
+        if (writable) {
+            try {
+                file.WriteString(u"A", u"k", u"v");
+                QFAIL("the write went through");
+            } catch (const AppError& e) {
+                QCOMPARE(e.text(), "Unable to write to " + path + ": Virand.dat is not a regular file");
+            }
+            file.DeleteKey(u"A", u"k");
+        }
+        const QFileInfo after(path);
+        QVERIFY(after.exists() && !after.isFile());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList{"Virand.dat"});
+    }
+
     void list_data()
     {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("file order, empty value, duplicate once, comments and lines without = left out")
-            << "feljegyzés" << QStringList{"Jan. 01.", "Ápr. 05.", "Máj. 01.", "Jún. 01.", "Júl. 01.", "Aug. 01.",
-                                           "Sze. 01.", "Okt. 01.", "Dec. 24.", "Dec. 25.", "Dec. 26."}
-            << QStringList{"Jan. 01.=Újév",          "Ápr. 05.=spaced value",
-                           "Máj. 01.=double quoted", "Jún. 01.=single quoted",
-                           "Júl. 01.=\"mismatched'", "Aug. 01.=\"",
-                           "Sze. 01.=a=b=c",         "Okt. 01.=",
-                           "Dec. 24.=first",         "Dec. 25.= inner blanks kept ",
-                           "Dec. 26.='quoted twice'"};
+        // A key written twice is listed on both its lines, each with the value a lookup gives (the first).
+        QTest::newRow("file order, empty value, duplicate twice, comments and lines without = left out")
+            << "feljegyzés"
+            << QStringList{"Jan. 01.", "Ápr. 05.", "Máj. 01.", "Jún. 01.", "Júl. 01.", "Aug. 01.", "Sze. 01.",
+                           "Okt. 01.", "Dec. 24.", "DEC. 24.", "Dec. 25.", "Dec. 26.", "Dec. 27."}
+            << QStringList{"Jan. 01.=Újév",
+                           "Ápr. 05.=spaced value",
+                           "Máj. 01.=double quoted",
+                           "Jún. 01.=single quoted",
+                           "Júl. 01.=\"mismatched'",
+                           "Aug. 01.=\"",
+                           "Sze. 01.=a=b=c",
+                           "Okt. 01.=",
+                           "Dec. 24.=first",
+                           "DEC. 24.=first",
+                           "Dec. 25.= inner blanks kept ",
+                           "Dec. 26.='quoted twice'",
+                           "Dec. 27.=vertical tabs"};
         QTest::newRow("last line without a break") << "Futtatás" << QStringList{"Dec. 31. - 23:59"}
                                                    << QStringList{"Dec. 31. - 23:59=last line without a break"};
         QTest::newRow("missing section") << "Emlékirat" << QStringList() << QStringList();
@@ -175,12 +300,29 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QStringList, keys);
         QFETCH(QStringList, lines);
-        writeBytes(path, win1250(handEdited));
         const DataFile file(path);
-        QCOMPARE(file.ReadSection(section), keys);
-        QStringList target{QStringLiteral("left from before")};
-        file.ReadSectionValues(section, target);
-        QCOMPARE(target, lines);
+        for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\r")}) {
+            writeBytes(path, win1250(QString(handEdited).replace(QStringLiteral("\r\n"), lineBreak)));
+            QCOMPARE(file.ReadSection(section), keys);
+            QStringList target{QStringLiteral("left from before")};
+            file.ReadSectionValues(section, target);
+            QCOMPARE(target, lines);
+        }
+    }
+
+    void keyWrittenTwiceIsDeletedLineByLine()
+    {
+        // Each delete takes the first line: the list shows what is left, and the count goes down one by one.
+        writeBytes(path, "[A]\r\nk=1\r\nj=x\r\nK=2\r\n");
+        DataFile file(path);
+        QCOMPARE(file.ReadSection(u"A"), (QStringList{"k", "j", "K"}));
+        file.DeleteKey(u"A", u"k");
+        QStringList lines;
+        file.ReadSectionValues(u"A", lines);
+        QCOMPARE(lines, (QStringList{"j=x", "K=2"}));
+        file.DeleteKey(u"A", u"k");
+        file.ReadSectionValues(u"A", lines);
+        QCOMPARE(lines, QStringList{"j=x"});
     }
 
     void write_data()
@@ -217,7 +359,17 @@ private slots:
         QTest::newRow("break added after header")  << "[A]"        << "A" << "k" << "v"
                                                    << "[A]\r\nk=v\r\n";
         QTest::newRow("replace last line")         << "[A]\r\nk=v" << "A" << "k" << "w"
-                                                   << "[A]\r\nk=w";
+                                                   << "[A]\r\nk=w\r\n";
+        QTest::newRow("CR-only file, replace")     << "[A]\rk=v\r[B]\r" << "A" << "k" << "w"
+                                                   << "[A]\rk=w\r[B]\r";
+        QTest::newRow("CR-only file, new key")     << "[A]\rk=v\r[B]\rz=1\r" << "A" << "k2" << "w"
+                                                   << "[A]\rk=v\rk2=w\r\n[B]\rz=1\r";
+        QTest::newRow("CR-only file, CR at the end") << "[A]\rk=v\r" << "A" << "j" << "w"
+                                                   << "[A]\rk=v\rj=w\r\n";
+        QTest::newRow("CR-only file, new section") << "[A]\rk=v\r" << "B" << "z" << "1"
+                                                   << "[A]\rk=v\r[B]\r\nz=1\r\n";
+        QTest::newRow("vertical tabs kept")        << "[A]\r\n\vk\v=\vold\r\n" << "A" << "k" << "x"
+                                                   << "[A]\r\n\vk\v=x\r\n";
         QTest::newRow("LF file keeps its lines")   << "[A]\nk=v\n[B]\nz=1\n" << "A" << "k2" << "w"
                                                    << "[A]\nk=v\nk2=w\r\n[B]\nz=1\n";
         QTest::newRow("duplicate key: first")      << "[A]\r\nk=1\r\nK=2\r\n" << "A" << "k" << "3"
@@ -274,6 +426,7 @@ private slots:
         QTest::newRow("last key: header stays") << file << "B" << "z" << "; c\r\n[A]\r\nk1=v1\r\nk2=v2\r\n\r\n[B]\r\n";
         QTest::newRow("last line, no break")<< "[A]\r\nk=v" << "A" << "k" << "[A]\r\n";
         QTest::newRow("LF lines")           << "[A]\nk=v\nj=w\n" << "A" << "k" << "[A]\nj=w\n";
+        QTest::newRow("CR lines")           << "[A]\rk=v\rj=w\r" << "A" << "k" << "[A]\rj=w\r";
         QTest::newRow("duplicate: first")   << "[A]\r\nk=1\r\nk=2\r\n" << "A" << "k" << "[A]\r\nk=2\r\n";
         QTest::newRow("comment untouched")  << "[A]\r\n;k=1\r\n" << "A" << ";k" << "[A]\r\n;k=1\r\n";
         // clang-format on
@@ -305,6 +458,64 @@ private slots:
         QVERIFY(
             readBytes(path).startsWith("[Eml\xE9kirat]\r\n2013. \xC1pr. 05.=\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB "));
         QVERIFY(readBytes(path).endsWith("\x84\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p\x94 \x96 \xA7\r\n"));
+    }
+
+    void byteOrderMark_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8");
+        QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE");
+        QTest::newRow("UTF-16BE") << QByteArray("UTF-16BE");
+    }
+    void byteOrderMark()
+    {
+        // As a text editor saves the file: the mark, then the text in that encoding, which the system's
+        // converter makes here.
+        QFETCH(QByteArray, encoding);
+        const auto encoded = [&](const QString& text) {
+            QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::WriteBom);
+            return QByteArray(encoder(text));
+        };
+        const QString before = QStringLiteral("[Feljegyzés]\r\nJan. 01.=Újév\r\nÁpr. 05.=régi\r\n[Emlékirat]\r\n"
+                                              "2013. Máj. 01.=majális\r\n");
+        writeBytes(path, encoded(before));
+        DataFile file(path);
+        QCOMPARE(file.ReadString(u"Feljegyzés", u"Jan. 01."), QStringLiteral("Újév"));
+        QCOMPARE(file.ReadString(u"FELJEGYZÉS", u"ÁPR. 05."), QStringLiteral("régi"));
+        QCOMPARE(file.ReadSection(u"feljegyzés"), (QStringList{"Jan. 01.", "Ápr. 05."}));
+
+        // Characters outside code page 1250 are stored too, as the encoding holds them.
+        const QString value = QStringLiteral("ő és ű, Привет 😀");
+        file.WriteString(u"feljegyzés", u"ápr. 05.", value);
+        QString after = QString(before).replace(QStringLiteral("régi"), value);
+        QCOMPARE(readBytes(path), encoded(after));
+        file.WriteString(u"Emlékirat", u"2013. Máj. 02.", u"ős");
+        after += QStringLiteral("2013. Máj. 02.=ős\r\n");
+        QCOMPARE(readBytes(path), encoded(after));
+        file.DeleteKey(u"Feljegyzés", u"Jan. 01.");
+        after.remove(QStringLiteral("Jan. 01.=Újév\r\n"));
+        QCOMPARE(readBytes(path), encoded(after));
+        QCOMPARE(file.ReadString(u"Feljegyzés", u"Ápr. 05."), value);
+        QStringList lines;
+        file.ReadSectionValues(u"Emlékirat", lines);
+        QCOMPARE(lines, (QStringList{"2013. Máj. 01.=majális", "2013. Máj. 02.=ős"}));
+    }
+
+    void damagedUtf16IsNotRewritten()
+    {
+        // A lone surrogate and a last odd byte: converting the text back would change bytes no edit touched.
+        const QByteArray before = QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0\x00\xD8\r\0\n\0", 22) + 'x';
+        writeBytes(path, before);
+        DataFile file(path);
+        QCOMPARE(file.ReadSection(u"A"), QStringList{"k"});
+        try {
+            file.WriteString(u"A", u"j", u"v");
+            QFAIL("the write went through");
+        } catch (const AppError& e) {
+            QCOMPARE(e.text(), "Unable to write to " + path +
+                                   ": its UTF-16 text is damaged and would not be written back as it is");
+        }
+        QCOMPARE(readBytes(path), before);
     }
 
     void everyByteReadsBack()
@@ -367,10 +578,9 @@ private slots:
     {
         QTest::addColumn<QString>("refusal");
         QTest::newRow("read-only file") << "read-only file";
-        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::newRow("read-only folder, new file") << "read-only folder";
         QTest::newRow("unreadable file") << "unreadable file";
         QTest::newRow("missing folder") << "missing folder";
-        QTest::newRow("name of a folder") << "name of a folder";
     }
     void refusedWrite()
     {
@@ -379,38 +589,80 @@ private slots:
         QString target = path;
         if (refusal == "missing folder") {
             target = dir->filePath(QStringLiteral("missing/Virand.dat"));
-        } else if (refusal == "name of a folder") {
-            QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Virand.dat")));
+        } else if (refusal == "read-only folder") {
+            QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         } else {
             writeBytes(path, before);
-            if (refusal == "read-only file") {
+            if (refusal == "read-only file")
                 QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-            } else if (refusal == "unreadable file") {
+            else // an empty read must not become the new file, which would wipe what it holds
                 QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-                if (QFile(path).open(QIODevice::ReadOnly))
-                    QSKIP("permission bits do not stop this user from reading (running as root)");
-            } else {
-                QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-                QFile probe(dir->filePath(QStringLiteral("probe")));
-                if (probe.open(QIODevice::WriteOnly)) {
-                    probe.close();
-                    probe.remove();
-                    QSKIP("permission bits do not stop this user from writing (running as root)");
-                }
-            }
         }
-        DataFile file(target);
-        try {
-            file.WriteString(u"A", u"k", u"new");
-            QFAIL("the write went through");
-        } catch (const AppError& e) {
-            QCOMPARE(e.text(), "Unable to write to " + target);
-        }
-        file.DeleteKey(u"A", u"k"); // reports nothing
+        handOver(dir->path());
+        QCOMPARE(actAsUser(target, {"write", "A", "k", "new"}), "Unable to write to " + target);
+        QCOMPARE(actAsUser(target, {"delete", "A", "k"}), QString()); // reports nothing
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(readBytes(path), QFileInfo(path).isFile() ? before : QByteArray());
         QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QFileInfo(path).exists() ? QStringList{"Virand.dat"} : QStringList());
+    }
+
+    void leftoverCopies_data()
+    {
+        QTest::addColumn<bool>("byWrite");
+        QTest::newRow("at the first use of the file") << false;
+        QTest::newRow("at the next write") << true;
+    }
+    void leftoverCopies()
+    {
+        // Copies a killed writer leaves are named as QSaveFile names its save file: "Virand.dat." and six
+        // ASCII letters.
+        QFETCH(bool, byWrite);
+        const QDateTime twoMinutesAgo = QDateTime::currentDateTimeUtc().addSecs(-120);
+        const auto make = [&](const QString& name, bool old) {
+            writeBytes(dir->filePath(name), "[A]\r\nk=copy\r\n");
+            if (old) {
+                QFile file(dir->filePath(name));
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(twoMinutesAgo, QFileDevice::FileModificationTime));
+            }
+        };
+        writeBytes(path, "[A]\r\nk=v\r\n");
+        make(QStringLiteral("Virand.dat.aBcDeF"), true);
+        make(QStringLiteral("Virand.dat.QrStUv"), true);
+        make(QStringLiteral("Virand.dat.GhIjKl"), false); // a minute not yet gone: maybe a writer at work
+        make(QStringLiteral("Virand.dat.bak"), true);     // letters too few or many, or other characters
+        make(QStringLiteral("Virand.dat.Xy12Z9"), true);
+        make(QStringLiteral("Virand.dat.aBcDeFg"), true);
+        make(QStringLiteral("Virand.dat.aB-DeF"), true);
+        make(QStringLiteral("Other.dat.aBcDeF"), true);
+        make(QStringLiteral("virand.dat.aBcDeF"), true);
+        QVERIFY(QFile::link(dir->filePath(QStringLiteral("Virand.dat.bak")),
+                            dir->filePath(QStringLiteral("Virand.dat.LiNkEd"))));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Virand.dat.FoLdEr")));
+        DataFile file(path);
+        if (byWrite)
+            file.WriteString(u"A", u"j", u"w");
+        else
+            QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("v"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
+                 (QStringList{"Other.dat.aBcDeF", "Virand.dat", "Virand.dat.FoLdEr", "Virand.dat.GhIjKl",
+                              "Virand.dat.LiNkEd", "Virand.dat.Xy12Z9", "Virand.dat.aB-DeF", "Virand.dat.aBcDeFg",
+                              "Virand.dat.bak", "virand.dat.aBcDeF"}));
+    }
+
+    void writableFileInReadOnlyFolder()
+    {
+        // No save file can be made beside it, so the file is written in place.
+        writeBytes(path, "[A]\r\nk=old\r\n");
+        QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        handOver(dir->path());
+        QCOMPARE(actAsUser(path, {"write", "A", "k", "new"}), QString());
+        QCOMPARE(readBytes(path), "[A]\r\nk=new\r\n");
+        QCOMPARE(actAsUser(path, {"delete", "A", "k"}), QString());
+        QCOMPARE(readBytes(path), "[A]\r\n");
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"Virand.dat"});
     }
 
     void permissionsKept()
@@ -444,7 +696,7 @@ private slots:
         // Another write must not lose what a cut reader would not have seen.
         file.WriteString(u"Emlékirat", u"2013. Ápr. 06.", u"más");
         QCOMPARE(file.ReadString(u"Emlékirat", u"2013. Ápr. 05."), longText);
-        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys);
+        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys + QStringList{keys[5].toUpper()});
         QCOMPARE(file.ReadString(u"fotóalbum", keys.last()),
                  QStringLiteral("/home/user/Képek/") + keys.last() + QStringLiteral(".jpg"));
         QVERIFY(file.ValueExists(u"Fotóalbum", keys.last()));
@@ -457,7 +709,7 @@ private slots:
                  (QStringList{QStringLiteral("2013. Ápr. 05.=") + longText, QStringLiteral("2013. Ápr. 06.=más")}));
         file.DeleteKey(u"Fotóalbum", keys.last());
         QVERIFY(!file.ValueExists(u"Fotóalbum", keys.last()));
-        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys.mid(0, keys.size() - 1));
+        QCOMPARE(file.ReadSection(u"Fotóalbum"), keys.mid(0, keys.size() - 1) + QStringList{keys[5].toUpper()});
     }
 
     void changesOnDiskAreSeenAtOnce()

@@ -1,9 +1,12 @@
-// The data file shared by processes: a writer killed at any moment leaves a whole file, and two writers at
-// once lose none of each other's keys.
+// The data file shared by processes: a writer killed at any moment leaves a whole file and no copy after the
+// next start, and two writers at once lose none of each other's keys.
 #include "TestSupport.h"
 
 #include "store/DataFile.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -47,9 +50,19 @@ private slots:
             writer.kill();
             QVERIFY(writer.waitForFinished());
 
+            // A minute later the next start removes any copy the writer left on its way to replacing the file.
+            const QDateTime minuteAgo = QDateTime::currentDateTimeUtc().addSecs(-61);
+            for (const QFileInfo& left : QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+                QFile copy(left.filePath());
+                QVERIFY(copy.open(QIODevice::ReadWrite));
+                QVERIFY(copy.setFileTime(minuteAgo, QFileDevice::FileModificationTime));
+            }
+
             // The file holds the first n writes, each value whole, for some n.
             DataFile file(path);
             const QStringList keys = file.ReadSection(u"S");
+            QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                     QFile::exists(path) ? QStringList{"Virand.dat"} : QStringList());
             for (int i = 0; i < keys.size(); ++i) {
                 QCOMPARE(keys[i], keyOf(QStringLiteral("k"), i));
                 QCOMPARE(file.ReadString(u"S", keys[i]), valueOf(i, length));
