@@ -1,8 +1,7 @@
 // The data file seen through the program: the creation step over a name that holds no regular file, and a
 // huge note of today on the second almanac page.
 #include "AppFixture.h"
-#include "almanac/SecondAlmanacPage.h"
-#include "notes/NoteEditor.h"
+#include "PageDriver.h"
 #include "store/DataFile.h"
 #include "store/Keys.h"
 #include "store/Sections.h"
@@ -78,7 +77,7 @@ private slots:
                 QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         });
         QVERIFY(program.book);
-        QCOMPARE(program.book->noteEditor->NotesBox->count(), 0);
+        QCOMPARE(PageDriver(*program.book).box(QStringLiteral("NotesBox"))->count(), 0);
         program.book->SchedulerTimerTick();
         QCOMPARE(program.errors.errors, QStringList());
     }
@@ -90,9 +89,10 @@ private slots:
         const QString note = longText(5'000'000).trimmed(); // as a read gives it back
         DataFile(app.dir.filePath(QStringLiteral("Virand.dat"))).WriteString(NoteSection, noteKey(5, 5), note);
         app.book->OpenBookAtContents();
-        app.book->ShowPage(app.book->P6_Kalen_2lap);
+        app.book->ShowPage(app.book->page(6));
         app.book->SchedulerTimerTick();
-        TransparentTextBox* box = app.book->secondAlmanac->TodayNotesBox;
+        auto* box = PageDriver(*app.book).find<TransparentTextBox>(QStringLiteral("TodayNotesBox"));
+        QVERIFY(box);
         QCOMPARE(box->toPlainText(), note);
         const QString shown = box->document()->toPlainText();
         QVERIFY(shown.size() < 10'000);
