@@ -68,8 +68,10 @@ Diary::Diary(Page& page, DataFile dataFile, ErrorReporter& errorReporter)
     DiaryDayBox = dateRow.pickList(258, 48, 14, QStringLiteral("DiaryDayBox"));
     dateRow.text(313, QStringLiteral("'."));
 
-    page.picture(Picture::WritingSheet, {20, 114});
-    DiaryTextBox = new DiaryTextEdit(&page, QRect(23, 117, 296, 305), DiaryPrompt);
+    // The writing keeps inside the sheet's ruled frame, with a margin, never across its rules.
+    const QRect sheet(QPoint(20, 114), Artwork::sizeOf(Picture::WritingSheet));
+    page.picture(Picture::WritingSheet, sheet.topLeft());
+    DiaryTextBox = new DiaryTextEdit(&page, sheet.adjusted(12, 11, -12, -11), DiaryPrompt);
     DiaryTextBox->setObjectName(QStringLiteral("DiaryTextBox"));
 
     ScrollDownButton = page.button(Picture::ScrollDownButton, QStringLiteral("Szöveg gördítése lefelé"), {20, 448},

@@ -2,6 +2,7 @@
 // the first one, across a change of date, under other pages, and that their texts keep apart and
 // inside their halves of the book for the widest values of every table.
 #include "AppFixture.h"
+#include "LayoutCheck.h"
 #include "PageDriver.h"
 #include "ReferenceTables.h"
 #include "almanac/SayingTable.h"
@@ -430,46 +431,14 @@ private slots:
         AppFixture app({2013, 5, 5, 14, 5, 0});
         const auto* box = PageDriver(*app.book).find<TransparentTextBox>(u"TodayNotesBox"_s);
         QVERIFY(box);
-        const QImage sheet = Artwork::paint(Picture::NotesSheet);
-        // The sheet lies on the page where no other picture does; its place is the box's neighbourhood.
         QWidget* sheetPicture = nullptr;
         for (QWidget* w : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (w != box && w->size() == Artwork::sizeOf(Picture::NotesSheet))
                 sheetPicture = w;
         }
         QVERIFY(sheetPicture);
-        const QRect text = box->geometry().translated(-sheetPicture->pos());
-        // A rule pixel is clearly redder than the paper of the sheet's middle.
-        const QColor paper = sheet.pixelColor(sheet.width() / 2, sheet.height() / 2);
-        const auto isRule = [&](int x, int y) {
-            const QColor c = sheet.pixelColor(x, y);
-            return (c.red() - c.green()) - (paper.red() - paper.green()) > 12 && c.alpha() > 200;
-        };
-        int left = -1, right = sheet.width(), top = -1, bottom = sheet.height();
-        for (int x = 0; x < 20; ++x)
-            if (isRule(x, sheet.height() / 2))
-                left = x;
-        for (int x = sheet.width() - 1; x >= sheet.width() - 20; --x)
-            if (isRule(x, sheet.height() / 2))
-                right = x;
-        for (int y = 0; y < 20; ++y)
-            if (isRule(sheet.width() / 2, y))
-                top = y;
-        for (int y = sheet.height() - 1; y >= sheet.height() - 20; --y)
-            if (isRule(sheet.width() / 2, y))
-                bottom = y;
-        QVERIFY2(left >= 0 && top >= 0 && right < sheet.width() && bottom < sheet.height(), "no rules found");
-        const QString where = u"text %1,%2 to %3,%4 within rules %5,%6 to %7,%8"_s.arg(text.left())
-                                  .arg(text.top())
-                                  .arg(text.right())
-                                  .arg(text.bottom())
-                                  .arg(left)
-                                  .arg(top)
-                                  .arg(right)
-                                  .arg(bottom);
-        QVERIFY2(text.left() > left + 2 && text.top() > top + 2 && text.right() < right - 2 &&
-                     text.bottom() < bottom - 2,
-                 qPrintable(where));
+        const QString crossed = crossedRules(*box, *sheetPicture, Picture::NotesSheet);
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed));
     }
 
     // The example of the almanac: 5 May 2013, 14:05.

@@ -63,6 +63,21 @@ BottomRow bottomRow(const MemoirFixture& m)
 class TestDiary : public QObject {
     Q_OBJECT
 private slots:
+    // The writing keeps inside the sheet's ruled frame.
+    void writingStaysInsideTheSheet()
+    {
+        MemoirFixture m;
+        const QWidget* box = m.diary->DiaryTextBox;
+        const QWidget* sheet = nullptr;
+        for (const QWidget* w : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w != box && w->size() == Artwork::sizeOf(Picture::WritingSheet))
+                sheet = w;
+        }
+        QVERIFY(sheet);
+        const QString crossed = crossedRules(*box, *sheet, Picture::WritingSheet);
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed));
+    }
+
     void startState()
     {
         MemoirFixture m;
@@ -78,7 +93,8 @@ private slots:
         QCOMPARE(d->DiaryYearBox->maxVisibleItems(), 14);
         QCOMPARE(d->DiaryMonthBox->maxVisibleItems(), 15);
         QCOMPARE(d->DiaryDayBox->maxVisibleItems(), 14);
-        QCOMPARE(d->DiaryTextBox->geometry(), QRect(23, 117, 296, 305));
+        // Inside the sheet (20, 114, 302 x 311) within its ruled frame, not across it.
+        QCOMPARE(d->DiaryTextBox->geometry(), QRect(32, 125, 278, 289));
         QCOMPARE(d->DiaryTextBox->contextMenuPolicy(), Qt::NoContextMenu);
         struct Button {
             const PictureButton* button;

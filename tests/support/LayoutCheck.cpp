@@ -110,3 +110,42 @@ QString rowText(const QWidget& page, int y, const QRect& half)
     }
     return text;
 }
+
+QString crossedRules(const QWidget& textBox, const QWidget& sheetWidget, Picture picture)
+{
+    const QImage sheet = Artwork::paint(picture);
+    const QRect text = textBox.geometry().translated(-sheetWidget.pos());
+    // A rule pixel is clearly redder than the paper of the sheet's middle.
+    const QColor paper = sheet.pixelColor(sheet.width() / 2, sheet.height() / 2);
+    const auto isRule = [&](int x, int y) {
+        const QColor c = sheet.pixelColor(x, y);
+        return (c.red() - c.green()) - (paper.red() - paper.green()) > 12 && c.alpha() > 200;
+    };
+    int left = -1, right = sheet.width(), top = -1, bottom = sheet.height();
+    for (int x = 0; x < 20; ++x)
+        if (isRule(x, sheet.height() / 2))
+            left = x;
+    for (int x = sheet.width() - 1; x >= sheet.width() - 20; --x)
+        if (isRule(x, sheet.height() / 2))
+            right = x;
+    for (int y = 0; y < 20; ++y)
+        if (isRule(sheet.width() / 2, y))
+            top = y;
+    for (int y = sheet.height() - 1; y >= sheet.height() - 20; --y)
+        if (isRule(sheet.width() / 2, y))
+            bottom = y;
+    if (left < 0 || top < 0 || right >= sheet.width() || bottom >= sheet.height())
+        return QStringLiteral("no rules found on the sheet");
+    if (text.left() > left + 2 && text.top() > top + 2 && text.right() < right - 2 && text.bottom() < bottom - 2)
+        return {};
+    return QStringLiteral("%1: text %2,%3 to %4,%5 crosses the rules %6,%7 to %8,%9")
+        .arg(textBox.objectName())
+        .arg(text.left())
+        .arg(text.top())
+        .arg(text.right())
+        .arg(text.bottom())
+        .arg(left)
+        .arg(top)
+        .arg(right)
+        .arg(bottom);
+}

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include "ui/art/Artwork.h"
+
 class QWidget;
 
 // The area a part of a page really covers: a text's line box less the line's leading, a control's geometry.
@@ -18,6 +20,11 @@ QString describe(const QWidget* part);
 // it, and a drop-down picture on its own box).
 // Texts are measured in the embedded page font, not a fallback.
 QStringList layoutProblems(const QWidget& page);
+
+// Where a text box written over a sheet picture crosses the sheet's ruled frame: the rules are found in the
+// painted picture itself (the reddish lines near its edges), and the box must lie more than two pixels
+// inside the innermost of them. Empty when it does; `sheet` is the picture widget the box lies on.
+QString crossedRules(const QWidget& textBox, const QWidget& sheet, Picture picture);
 
 // The texts of a page's labels whose line starts at y within `half`, left to right, joined directly where
 // they touch and by one blank where they stand apart (a box between them, or a gap).
