@@ -40,8 +40,9 @@ StateReport::StateReport() = default;
 bool StateReport::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange) && watched->isWidgetType() &&
-        !pending) {
+    if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange ||
+         type == QEvent::WindowStateChange) &&
+        watched->isWidgetType() && !pending) {
         // Reported once the event loop is back, when a whole page turn has been done.
         pending = true;
         QTimer::singleShot(0, this, &StateReport::report);
@@ -63,7 +64,9 @@ void StateReport::report()
                 page = child->objectName();
     }
     auto shown = [](const QWidget* window) {
-        return window && window->isVisible() ? QLatin1String("shown") : QLatin1String("hidden");
+        if (!window || !window->isVisible())
+            return QLatin1String("hidden");
+        return window->isMinimized() ? QLatin1String("minimized") : QLatin1String("shown");
     };
     const QString line = QStringLiteral("state cover=%1 book=%2 page=%3").arg(shown(cover), shown(book), page);
     if (line == last)
