@@ -52,7 +52,12 @@ ToolRun printFeasts(const QString& value, const Clock&)
 
 ToolRun printHelp(const QString&, const Clock&);
 
-constexpr std::array<Option, 5> Options = {{
+ToolRun printVersion(const QString&, const Clock&)
+{
+    return {ExitOk, QStringLiteral("virand-almanac " VIRAND_VERSION "\n"), {}};
+}
+
+constexpr std::array<Option, 6> Options = {{
     {"--at", "\"YYYY-MM-DD HH:MM\"", "the almanac of that local date and time instead of now", &printAlmanacAt},
     {"--name", "NAME", "the origin, meaning and name days of a given name, written as the finder lists it",
      &printNameEntry},
@@ -63,6 +68,7 @@ constexpr std::array<Option, 5> Options = {{
     {"--feasts", "YYYY", "the dates of the movable feasts of a year 1583..9999, one line each as the page shows them",
      &printFeasts},
     {"--help", nullptr, "this list", &printHelp},
+    {"--version", nullptr, "the version", &printVersion},
 }};
 
 ToolRun printHelp(const QString&, const Clock&)
