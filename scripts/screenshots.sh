@@ -76,36 +76,22 @@ wait_state() {
     return 1
 }
 size_of() { awk -v s="$scale" -v n="$1" 'BEGIN { printf "%d", n * s + 0.5 }'; }
-window_of() { # visible window by its logical size
-    local w width height
-    width=$(size_of "$1"); height=$(size_of "$2")
-    for w in $(xdotool search --onlyvisible --name "Virandol III." 2>/dev/null); do
-        if xwininfo -id "$w" 2>/dev/null | grep -q "Width: $width\$" &&
-            xwininfo -id "$w" 2>/dev/null | grep -q "Height: $height\$"; then
-            echo "$w"; return 0
-        fi
-    done
-    return 1
-}
-wait_window() { # width height
-    for _ in $(seq $((patience * 10))); do alive; window_of "$1" "$2" && return 0; sleep 0.1; done
-    echo "no window of $1 x $2 appeared" >&2; exit 1
-}
 # How many pixels two captures differ in; the main page's clock changes a few hundred each second.
 differing() { compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 >/dev/null | cut -d' ' -f1 || true; }
 settled=3000
 # Captures a window until two captures in a row agree while the program stays in the given state.
+# xwd reads the window in one request, which is quick and fails cleanly while the window changes.
 shot() { # window name state...
-    local window=$1 name=$2 previous="$work/previous.png" current="$work/current.png" diff
+    local window=$1 name=$2 previous="$work/previous.xwd" current="$work/current.xwd" diff
     shift 2
     rm -f "$previous"
     for _ in $(seq $((patience * 5))); do
         wait_state "$@" || exit 1
-        if import -window "$window" "$current" 2>/dev/null && wait_state "$@" 2>/dev/null; then
+        if xwd -silent -id "$window" -out "$current" 2>/dev/null && wait_state "$@" 2>/dev/null; then
             if [[ -f $previous ]]; then
                 diff=$(differing "$previous" "$current")
                 if [[ $diff =~ ^[0-9.e+]+$ ]] && awk -v d="$diff" -v s="$settled" 'BEGIN { exit !(d < s) }'; then
-                    mv "$current" "$out/$name.png"
+                    convert "$current" "$out/$name.png"
                     echo "$out/$name.png"
                     return 0
                 fi
@@ -132,28 +118,32 @@ click_to() { # window x y page
     wait_state "page=$4" || exit 1
 }
 
-# The cover shows for three seconds only: it is captured while it is there, again and again until
-# the capture holds the cover (a capture of a window that is being unmapped fails and is retried).
+# The cover shows for three seconds only: it is captured again and again for as long as it is shown
+# (a capture of a window being unmapped fails and does not count), and the last capture that holds a
+# painted picture is kept. On a loaded machine this is one capture or a few; unloaded, dozens.
 wait_state cover=shown || exit 1
-cover=$(wait_window 380 524)
-cover_shot() {
-    while wait_state cover=shown 2>/dev/null; do
-        if import -window "$cover" "$work/cover.png" 2>/dev/null && [[ $(state) == *"cover=shown"* ]] &&
-            awk -v d="$(convert "$work/cover.png" -format '%[fx:standard_deviation]' info:)" 'BEGIN { exit !(d > 0.02) }'; then
-            mv "$work/cover.png" "$out/01-cover.png"
-            echo "$out/01-cover.png"
-            return 0
-        fi
-        sleep 0.05
-        [[ $(state) == *"cover=shown"* ]] || break
-    done
-    echo "the cover went before it could be captured" >&2
-    exit 1
-}
-cover_shot
+cover=$(state | sed -n 's/.* cover-window=\([0-9]*\).*/\1/p')
+covers=0
+while [[ $(state) == *"cover=shown"* ]]; do
+    if xwd -silent -id "$cover" -out "$work/cover-$covers.xwd" 2>/dev/null && [[ $(state) == *"cover=shown"* ]]; then
+        covers=$((covers + 1))
+    fi
+    alive
+done
+kept=
+for ((i = covers - 1; i >= 0; i--)); do
+    # An unpainted window is one flat colour.
+    if awk -v d="$(convert "$work/cover-$i.xwd" -format '%[fx:standard_deviation]' info:)" 'BEGIN { exit !(d > 0.02) }'; then
+        kept=$i
+        break
+    fi
+done
+[[ -n $kept ]] || { echo "the cover went before a painted capture of it ($covers captures)" >&2; exit 1; }
+convert "$work/cover-$kept.xwd" "$out/01-cover.png"
+echo "$out/01-cover.png"
 
 wait_state cover=hidden book=shown page=Form2 || exit 1
-book=$(wait_window 741 536)
+book=$(state | sed -n 's/.* book-window=\([0-9]*\).*/\1/p')
 shot "$book" 02-main-page page=Form2
 
 # Page-relative places are shifted by the page's place (33, 24) on the book.

@@ -68,7 +68,12 @@ void StateReport::report()
             return QLatin1String("hidden");
         return window->isMinimized() ? QLatin1String("minimized") : QLatin1String("shown");
     };
-    const QString line = QStringLiteral("state cover=%1 book=%2 page=%3").arg(shown(cover), shown(book), page);
+    // The window system's id of a shown window lets a script capture it without searching for it.
+    auto id = [](const QWidget* window) {
+        return window && window->isVisible() ? QString::number(window->winId()) : QStringLiteral("0");
+    };
+    const QString line = QStringLiteral("state cover=%1 book=%2 page=%3 cover-window=%4 book-window=%5")
+                             .arg(shown(cover), shown(book), page, id(cover), id(book));
     if (line == last)
         return;
     last = line;

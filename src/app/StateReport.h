@@ -5,9 +5,10 @@
 #include <QString>
 
 // With VIRAND_REPORT_STATE=1 in the environment, prints one line on stderr whenever the program's
-// windows or the page seen change: "state cover=shown book=hidden page=Form2" (a window is shown,
-// minimized or hidden; the page is the highest visible page panel, or the book window itself for the
-// main page). Off, it does nothing.
+// windows or the page seen change: "state cover=shown book=hidden page=Form2 cover-window=ID
+// book-window=0" (a window is shown, minimized or hidden; the page is the highest visible page panel,
+// or the book window itself for the main page; a shown window's id in the window system, else 0).
+// Off, it does nothing.
 class StateReport final : public QObject {
 public:
     // Starts reporting when the environment asks for it; the report lives as long as the application.
