@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb and saves screenshots of the cover, the main page and every page.
-#   scripts/screenshots.sh [-b BUILD_DIR] [-t "YYYY-MM-DD HH:MM:SS"] [-s SCALE] OUTPUT_DIR
+#   scripts/screenshots.sh [-b BUILD_DIR] [-t "YYYY-MM-DD HH:MM:SS"] [-s SCALE] [-c SPEED] OUTPUT_DIR
 # -t runs the program at a fake local date and time (faketime); -s runs it at QT_SCALE_FACTOR=SCALE
-# (the windows are that much larger). Exits non-zero when the program does not show its cover, then
+# (the windows are that much larger); -c sets the speed of the program's clock (default 0.25).
+# The cover's three seconds start before the book window is built; a sanitizer build on a busy
+# machine spends them all building it, so the cover would be gone as soon as it shows. The program's
+# clock runs at a quarter of the real speed (faketime) so that the cover stays long enough to be seen. Exits non-zero when the program does not show its cover, then
 # its book, does not reach a page it is sent to, or dies on the way.
 #
 # It waits for states, never for a fixed time, so a loaded machine only makes it slower: the program
@@ -13,11 +16,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 at=
 scale=1
-while getopts "b:t:s:" opt; do
+speed=0.25
+while getopts "b:t:s:c:" opt; do
     case $opt in
         b) build=$(cd "$OPTARG" && pwd) ;;
         t) at=$OPTARG ;;
         s) scale=$OPTARG ;;
+        c) speed=$OPTARG ;;
         *) exit 2 ;;
     esac
 done
@@ -54,13 +59,13 @@ export XDG_RUNTIME_DIR=$work/runtime VIRAND_REPORT_STATE=1
 mkdir "$work/data"
 cp "$build/Virand.ico" "$work/data/"
 cd "$work/data"
-launcher=()
-[[ -n $at ]] && launcher=(faketime "$at")
+launcher=(faketime -f "+0 x$speed")
+[[ -n $at ]] && launcher=(faketime -f "@$at x$speed")
 "${launcher[@]}" "$build/Virand" >"$work/program.log" 2>&1 &
 app_pid=$!
 
 alive() { kill -0 "$app_pid" 2>/dev/null || { echo "the program died:" >&2; cat "$work/program.log" >&2; exit 1; }; }
-state() { grep '^state ' "$work/program.log" | tail -n1; }
+state() { grep '^state ' "$work/program.log" | tail -n1 || true; }
 # Waits until the program's last reported state holds every given "key=value".
 wait_state() {
     local want
