@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libjpeg-dev fonts-ebgaramond
           xvfb xauth x11-utils x11-apps xdotool faketime imagemagick libgl-dev weston qt6-wayland
-          stress-ng desktop-file-utils appstream lintian)
+          stress-ng desktop-file-utils appstream lintian file)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
