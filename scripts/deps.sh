@@ -2,12 +2,13 @@
 # Installs the Debian 12 packages that building, running and testing Virand need (only what is missing).
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libjpeg-dev fonts-ebgaramond
-          xvfb xauth x11-utils xdotool faketime imagemagick libgl-dev
+          xvfb xauth x11-utils x11-apps xdotool faketime imagemagick libgl-dev
           python3-fonttools
           python3-icalendar
           libemf2svg-dev libwmf-dev fonts-urw-base35
           dbus python3-dbusmock
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          weston qt6-wayland stress-ng desktop-file-utils appstream lintian file)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,14 +4,13 @@
 #include "app/IconFile.h"
 #include "app/TForm2.h"
 #include "common/WorkDir.h"
+#include "platform/Desktop.h"
 #include "ui/LabelChain.h"
 #include "ui/PictureButton.h"
 #include "ui/TransparentTextBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
@@ -36,13 +35,6 @@ protected:
     }
 };
 
-bool statusNotifierHostPresent()
-{
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() &&
-           bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
-}
-
 } // namespace
 
 TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
@@ -62,7 +54,7 @@ TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
     connect(CoverTimer, &QTimer::timeout, this, &TForm1::CoverTimerTick);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     connect(TrayIcon, &QSystemTrayIcon::activated, this, &TForm1::TrayIconActivated);
-    trayHostActivates = statusNotifierHostPresent();
+    trayHostActivates = Desktop::trayHostPresent();
     buildTrayMenu();
     buildAlertPanel();
     FormCreate();

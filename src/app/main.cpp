@@ -1,40 +1,91 @@
-// Program entry of Virand: the cover window, then the book window, then the event loop.
+// Program entry of Virand: the command line, the data folder, one copy per folder, the cover window,
+// then the book window, then the event loop.
+#include "app/DataFolder.h"
+#include "app/InputScript.h"
+#include "app/SingleInstance.h"
+#include "app/StartOptions.h"
+#include "app/StateReport.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
 #include "common/Clock.h"
+#include "platform/Desktop.h"
 #include "ui/ErrorBox.h"
 #include "ui/Style.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <cstdio>
 
 namespace {
 
-// Borderless positioned windows, self-moving and window shapes work fully only on X11. When the
-// session offers both Wayland and X11 and the user chose no platform, run on X11; the choice is
-// taken back before any task starts another program, so those inherit the session's own setting.
-bool preferX11()
+void print(std::FILE* stream, const QString& text)
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return false;
-    if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || !qEnvironmentVariableIsSet("DISPLAY"))
-        return false;
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
+    std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const bool choseX11 = preferX11();
+    // Read before the application object, which needs a display that --help and --version do not.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const StartOptions options = parseStartOptions(arguments);
+    switch (options.action) {
+    case StartOptions::Action::Help:
+        print(stdout, startOptionsHelp());
+        return 0;
+    case StartOptions::Action::Version:
+        print(stdout, versionText());
+        return 0;
+    case StartOptions::Action::Error:
+        print(stderr, options.error + QLatin1Char('\n'));
+        return 2;
+    case StartOptions::Action::Run:
+        break;
+    }
+    if (!options.dataFolder.isEmpty()) {
+        const QString failure = enterDataFolder(options.dataFolder);
+        if (!failure.isEmpty()) {
+            print(stderr, QStringLiteral("virand: %1\n").arg(failure));
+            return 1;
+        }
+    }
+
+    // The choice is taken back before any task starts another program.
+    const bool choseWindowSystem = Desktop::chooseWindowSystem();
     QApplication app(argc, argv);
-    if (choseX11)
-        qunsetenv("QT_QPA_PLATFORM");
+    if (choseWindowSystem)
+        Desktop::releaseWindowSystemChoice();
     QApplication::setApplicationName(QStringLiteral("Virand"));
+    QApplication::setApplicationVersion(QStringLiteral(VIRAND_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Virandol III."));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VIRAND_APP_ID));
+
+    // Two copies on one folder would both fire every due task and both show an icon.
+    SingleInstance instance(QDir::currentPath(), Desktop::privateRuntimeFolder());
+    switch (instance.claim()) {
+    case SingleInstance::Claim::HandedOver:
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        print(stderr, QStringLiteral("virand: another copy runs in %1 but does not answer\n")
+                          .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        return 1;
+    case SingleInstance::Claim::Unguarded:
+        print(stderr, QStringLiteral("virand: no private runtime folder; other copies on this folder are not "
+                                     "noticed\n"));
+        break;
+    case SingleInstance::Claim::Running:
+        break;
+    }
+
     // Hiding both windows leaves only the notification-area icon; only the program's ways out end it.
     QApplication::setQuitOnLastWindowClosed(false);
     Style::loadPageFonts();
+    StateReport::installWhenAsked();
+    InputScript::installWhenAsked();
 
     SystemClock clock;
     ErrorBox errors;
@@ -44,6 +95,7 @@ int main(int argc, char** argv)
     TForm1 cover(context);
     TForm2 book(context, cover);
     cover.setBook(&book);
+    instance.onOpenRequest([&book] { book.OpenBookAtMainPage(); });
     cover.showInPlace();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 // Skinned windows.
 #include "ui/SkinnedWindow.h"
 
+#include "platform/Desktop.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
@@ -72,8 +74,7 @@ void SkinnedWindow::mouseMoveEvent(QMouseEvent* event)
         return;
     if (!dragging) {
         dragging = true;
-        // Wayland does not let a client move its own window: hand the drag to the compositor.
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle()) {
+        if (Desktop::compositorMovesWindows() && windowHandle()) {
             pressed = false;
             windowHandle()->startSystemMove();
             return;

@@ -82,9 +82,14 @@ ToolRun printIcs(const OptionCall& call, const Clock& clock)
 
 ToolRun printHelp(const OptionCall&, const Clock&);
 
+ToolRun printVersion(const OptionCall&, const Clock&)
+{
+    return {ExitOk, QStringLiteral("virand-almanac " VIRAND_VERSION "\n"), {}};
+}
+
 constexpr std::array<Modifier, 2> IcsModifiers = {{{"--to", "YYYY"}, {"--only", "names|feasts|notes"}}};
 
-constexpr std::array<Option, 6> Options = {{
+constexpr std::array<Option, 7> Options = {{
     {"--at", "\"YYYY-MM-DD HH:MM\"", "the almanac of that local date and time instead of now", &printAlmanacAt, {}},
     {"--name",
      "NAME",
@@ -107,6 +112,7 @@ constexpr std::array<Option, 6> Options = {{
      "the movable feasts and the yearly notes of Virand.dat in the working directory, or only one kind of them",
      &printIcs, IcsModifiers},
     {"--help", nullptr, "this list", &printHelp, {}},
+    {"--version", nullptr, "the version", &printVersion, {}},
 }};
 
 ToolRun printHelp(const OptionCall&, const Clock&)

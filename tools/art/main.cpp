@@ -1,5 +1,6 @@
 // virand-art: renders the program's pictures to files for review, times them, and writes the icon file.
 //   virand-art --icon FILE          writes the application icon (16, 24, 32, 48, 64, 256 pixels) as a .ico
+//   virand-art --icon-png SIZE FILE writes the application icon at SIZE x SIZE pixels as a PNG
 //   virand-art --png DIR [DPR]      writes every picture as DIR/<name>.png, plus previews of how they sit together
 //   virand-art --bench              prints how long painting every picture takes at ratios 1 and 2
 #include "IcoFile.h"
@@ -200,6 +201,19 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--icon"))
         return writeIcon(args[2]);
+    if (args.size() == 4 && args[1] == QLatin1String("--icon-png")) {
+        bool ok = true;
+        const int size = args[2].toInt(&ok);
+        if (!ok || size < 16 || size > 1024) {
+            std::fprintf(stderr, "virand-art: the icon size must be a number of pixels from 16 to 1024\n");
+            return 2;
+        }
+        if (!Artwork::iconImage(size).save(args[3])) {
+            std::fprintf(stderr, "virand-art: cannot write %s\n", qPrintable(args[3]));
+            return 1;
+        }
+        return 0;
+    }
     if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("--png")) {
         bool ok = true;
         const qreal dpr = args.size() == 4 ? args[3].toDouble(&ok) : 1.0;
@@ -211,6 +225,6 @@ int main(int argc, char** argv)
     }
     if (args.size() == 2 && args[1] == QLatin1String("--bench"))
         return bench();
-    std::fprintf(stderr, "usage: virand-art --icon FILE | --png DIR [DPR] | --bench\n");
+    std::fprintf(stderr, "usage: virand-art --icon FILE | --icon-png SIZE FILE | --png DIR [DPR] | --bench\n");
     return 2;
 }

@@ -1,0 +1,25 @@
+// The program's command line: where its data folder is, or a request for help or the version.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct StartOptions {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    // The folder to run in; empty for the working directory the program was started in.
+    QString dataFolder;
+    // For Action::Error, the one line that says what is wrong.
+    QString error;
+};
+
+// Reads the arguments after the program's name. Qt's own options (-platform, -style, -session, ...)
+// are let through for the application object; anything else unknown is an error.
+StartOptions parseStartOptions(const QStringList& arguments);
+
+// The text of --help and --version.
+QString startOptionsHelp();
+QString versionText();
+
+// $XDG_DATA_HOME/virandol, by default ~/.local/share/virandol.
+QString userDataFolder();

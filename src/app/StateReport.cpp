@@ -1,0 +1,82 @@
+// Reporting the program's windows and page on stderr for scripts that drive it.
+#include "app/StateReport.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+QWidget* topLevelNamed(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            return window;
+    return nullptr;
+}
+
+bool isPagePanel(const QObject* object)
+{
+    const QString name = object->objectName();
+    return name.size() > 2 && name[0] == QLatin1Char('P') && name[1].isDigit() && name.contains(QLatin1Char('_'));
+}
+
+} // namespace
+
+void StateReport::installWhenAsked()
+{
+    if (qgetenv("VIRAND_REPORT_STATE") != "1")
+        return;
+    auto* reporter = new StateReport;
+    reporter->setParent(qApp);
+    qApp->installEventFilter(reporter);
+}
+
+StateReport::StateReport() = default;
+
+bool StateReport::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange ||
+         type == QEvent::WindowStateChange) &&
+        watched->isWidgetType() && !pending) {
+        // Reported once the event loop is back, when a whole page turn has been done.
+        pending = true;
+        QTimer::singleShot(0, this, &StateReport::report);
+    }
+    return false;
+}
+
+void StateReport::report()
+{
+    pending = false;
+    const QWidget* cover = topLevelNamed(QStringLiteral("Form1"));
+    const QWidget* book = topLevelNamed(QStringLiteral("Form2"));
+    QString page = QStringLiteral("-");
+    if (book) {
+        page = book->objectName();
+        // Children are kept in stacking order, the highest last.
+        for (const QObject* child : book->children())
+            if (isPagePanel(child) && static_cast<const QWidget*>(child)->isVisible())
+                page = child->objectName();
+    }
+    auto shown = [](const QWidget* window) {
+        if (!window || !window->isVisible())
+            return QLatin1String("hidden");
+        return window->isMinimized() ? QLatin1String("minimized") : QLatin1String("shown");
+    };
+    // The window system's id of a shown window lets a script capture it without searching for it.
+    auto id = [](const QWidget* window) {
+        return window && window->isVisible() ? QString::number(window->winId()) : QStringLiteral("0");
+    };
+    const QString line = QStringLiteral("state cover=%1 book=%2 page=%3 cover-window=%4 book-window=%5")
+                             .arg(shown(cover), shown(book), page, id(cover), id(book));
+    if (line == last)
+        return;
+    last = line;
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
+}

@@ -1,0 +1,23 @@
+// System actions where the program has no platform layer yet: nothing reaches the machine, command
+// lines are reported as not started; links still go to Qt's URL opener, which works everywhere.
+#include "platform/SystemActions.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+class FallbackSystemActions final : public SystemActions {
+public:
+    void powerOff() override {}
+    void restart() override {}
+    bool startCommandLine(const QString&) override { return false; }
+    void openLink(const QString& target, LinkWindow) override { QDesktopServices::openUrl(QUrl(target)); }
+};
+
+} // namespace
+
+std::unique_ptr<SystemActions> createPlatformSystemActions()
+{
+    return std::make_unique<FallbackSystemActions>();
+}

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Starts the real program as a user would, under its own Xvfb, on temporary folders only:
+#   tests/app/program_start.sh BUILD_DIR
+# - the command line: --version, --help, an unknown option (one line on stderr, status 2);
+# - --user-data makes $XDG_DATA_HOME/virandol with the built-in icon and runs there;
+# - one running copy per data folder: a second start on the folder hands over (the running copy
+#   opens its book at the main page) and exits 0; a start on another folder runs beside it; a
+#   copy killed outright leaves a socket that does not stop the next start.
+set -euo pipefail
+build=$(cd "${1:?build directory}" && pwd)
+program=$build/Virand
+work=$(mktemp -d)
+pids=()
+xvfb_pid=
+cleanup() {
+    {
+        for p in "${pids[@]}"; do kill -9 "$p" || true; done
+        [[ -n $xvfb_pid ]] && kill "$xvfb_pid" || true
+        wait
+    } 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; for f in "$work"/*.log; do echo "--- $f" >&2; cat "$f" >&2; done; exit 1; }
+patience=${VIRAND_SCREENSHOT_PATIENCE:-90}
+
+# Nothing of the user's: home, data home and runtime folder are ours.
+export HOME=$work/home XDG_DATA_HOME=$work/xdg-data XDG_RUNTIME_DIR=$work/runtime VIRAND_REPORT_STATE=1
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# The command line, without a display.
+[[ $(DISPLAY= "$program" --version) == "virand "* ]] || fail "--version"
+DISPLAY= "$program" --help | grep -q -- "--data-dir FOLDER" || fail "--help"
+set +e
+DISPLAY= "$program" --no-such-option >"$work/out" 2>"$work/err"
+status=$?
+set -e
+((status == 2)) || fail "an unknown option exits with $status"
+[[ $(wc -l <"$work/err") -eq 1 && -s $work/err && ! -s $work/out ]] || fail "an unknown option: $(cat "$work/err")"
+
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq $((patience * 10))); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
+
+start() { # name args...: starts a copy in the background, its output in NAME.log
+    local name=$1
+    shift
+    "$program" "$@" >"$work/$name.log" 2>&1 &
+    pids+=($!)
+    eval "pid_$name=$!"
+}
+wait_state() { # log want...
+    local log=$1 now ok want
+    shift
+    for _ in $(seq $((patience * 10))); do
+        now=$(grep '^state ' "$log" | tail -n1 || true)
+        ok=1
+        for want in "$@"; do [[ " $now " == *" $want "* ]] || ok=0; done
+        ((ok)) && return 0
+        sleep 0.1
+    done
+    fail "$(basename "$log") did not reach $* (last: $now)"
+}
+book_window() { # the first copy's book: the visible window of the book's size
+    local w
+    for _ in $(seq $((patience * 10))); do
+        for w in $(xdotool search --onlyvisible --name "Virandol III." 2>/dev/null); do
+            xwininfo -id "$w" | grep -q "Width: 741" && { echo "$w"; return 0; }
+        done
+        sleep 0.1
+    done
+    fail "no book window"
+}
+running() { kill -0 "$1" 2>/dev/null; }
+
+# A start from the menu: its own data folder, made with the built-in icon.
+start first --user-data
+wait_state "$work/first.log" cover=shown
+cmp -s "$XDG_DATA_HOME/virandol/Virand.ico" "$build/Virand.ico" || fail "--user-data did not get the built-in icon"
+wait_state "$work/first.log" book=shown page=Form2
+
+# Turn to the second page and hide the book, so the hand-over shows.
+book=$(book_window)
+xdotool mousemove --window "$book" 636 482 click 1 # Következő oldal
+wait_state "$work/first.log" page=P6_Kalen_2lap
+xdotool mousemove --window "$book" 684 482 click 1 # the hide picture (minimizes without a notification area)
+wait_state "$work/first.log" book=minimized
+
+# A second start on the same folder hands over and ends with status 0.
+set +e
+timeout $((patience)) "$program" --data-dir "$XDG_DATA_HOME/virandol/../virandol" >"$work/second.log" 2>&1
+status=$?
+set -e
+((status == 0)) || fail "the second start ended with $status"
+! grep -q '^state ' "$work/second.log" || fail "the second start showed a window"
+wait_state "$work/first.log" book=shown page=Form2
+running "$pid_first" || fail "the first copy ended"
+
+# Another folder: a copy of its own beside the first.
+mkdir "$work/other"
+start other --data-dir "$work/other"
+wait_state "$work/other.log" cover=shown
+running "$pid_other" && running "$pid_first" || fail "two folders do not give two copies"
+
+# A copy killed outright: its socket stays, and does not stop the next start.
+kill -9 "$pid_first"
+{ wait "$pid_first" || true; } 2>/dev/null
+ls "$XDG_RUNTIME_DIR"/virand-*/socket >/dev/null || fail "no socket was left to recover from"
+start again --user-data
+wait_state "$work/again.log" cover=shown
+sleep 0.5
+running "$pid_again" || fail "the start after a crash did not stay"
+echo "program start: all checks passed"

@@ -1,0 +1,74 @@
+// The program's command line: data folder options, Qt's own options let through, errors in one line.
+#include "app/StartOptions.h"
+
+#include <QDir>
+#include <QTest>
+
+class TestStartOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void userDataFollowsXdgDataHome();
+};
+
+using Action = StartOptions::Action;
+Q_DECLARE_METATYPE(StartOptions::Action)
+
+void TestStartOptions::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("folder"); // relative to the working directory; "" for none
+    QTest::addColumn<QString>("errorPart");
+
+    // clang-format off
+    QTest::newRow("nothing: the working directory")   << QStringList{}                                   << Action::Run     << "" << "";
+    QTest::newRow("data dir, separate value")         << QStringList{"--data-dir", "notes"}              << Action::Run     << "notes" << "";
+    QTest::newRow("data dir, joined value")           << QStringList{"--data-dir=a/../b"}                << Action::Run     << "b" << "";
+    QTest::newRow("Qt's platform option let through") << QStringList{"-platform", "offscreen", "--data-dir", "x"} << Action::Run << "x" << "";
+    QTest::newRow("Qt's session option, two dashes")  << QStringList{"--session", "id"}                  << Action::Run     << "" << "";
+    QTest::newRow("Qt flag")                          << QStringList{"-reverse"}                         << Action::Run     << "" << "";
+    QTest::newRow("help wins over the rest")          << QStringList{"--data-dir", "x", "--help"}        << Action::Help    << "" << "";
+    QTest::newRow("version")                          << QStringList{"--version"}                        << Action::Version << "" << "";
+    QTest::newRow("data dir without a value")         << QStringList{"--data-dir"}                       << Action::Error   << "" << "--data-dir needs a folder";
+    QTest::newRow("data dir with an empty value")     << QStringList{"--data-dir="}                      << Action::Error   << "" << "--data-dir needs a folder";
+    QTest::newRow("two folders")                      << QStringList{"--user-data", "--data-dir", "x"}   << Action::Error   << "" << "only one of";
+    QTest::newRow("unknown option")                   << QStringList{"--frobnicate"}                     << Action::Error   << "" << "unknown option \"--frobnicate\"";
+    QTest::newRow("a stray word")                     << QStringList{"notes"}                            << Action::Error   << "" << "unknown option \"notes\"";
+    QTest::newRow("line break kept on one line")      << QStringList{"--a\nb"}                           << Action::Error   << "" << "\"--a\\nb\"";
+    // clang-format on
+}
+
+void TestStartOptions::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, folder);
+    QFETCH(QString, errorPart);
+
+    const StartOptions options = parseStartOptions(arguments);
+    QCOMPARE(options.action, action);
+    if (action == Action::Run)
+        QCOMPARE(options.dataFolder, folder.isEmpty() ? QString() : QDir::current().absoluteFilePath(folder));
+    if (action == Action::Error) {
+        QVERIFY2(options.error.startsWith(QLatin1String("virand: ")), qPrintable(options.error));
+        QVERIFY2(options.error.contains(errorPart), qPrintable(options.error));
+        QVERIFY(!options.error.contains(QLatin1Char('\n')));
+    }
+}
+
+void TestStartOptions::userDataFollowsXdgDataHome()
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/tmp/virand-test-data-home");
+    const StartOptions options = parseStartOptions({QStringLiteral("--user-data")});
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+    QCOMPARE(options.dataFolder, QStringLiteral("/tmp/virand-test-data-home/virandol"));
+}
+
+QTEST_GUILESS_MAIN(TestStartOptions)
+#include "tst_startoptions.moc"
