@@ -16,8 +16,13 @@ mkdir -p build-fuzz/crashes
 for target in inireader datafilewriter; do
     mkdir -p "build-fuzz/corpus/$target"
     echo "fuzz_$target: ${seconds} s"
+    status=0
     ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="build-fuzz/crashes/$target-" "build-fuzz/corpus/$target" \
-        "tests/store/fuzz/corpus/$target" 2>&1 | grep -E '^(stat::number_of_executed_units|==|SUMMARY|INFO: Seed)|Done|ERROR|deadly' || true
-    test "${PIPESTATUS[0]}" -eq 0
+        "tests/store/fuzz/corpus/$target" >"build-fuzz/$target.log" 2>&1 || status=$?
+    grep -E '^(stat::number_of_executed_units|==|SUMMARY|INFO: Seed)|Done|ERROR|deadly' "build-fuzz/$target.log" || true
+    if ((status != 0)); then
+        echo "fuzz_$target failed (status $status): the input is in build-fuzz/crashes, the log in build-fuzz/$target.log" >&2
+        exit 1
+    fi
 done

@@ -148,6 +148,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(after == before);
             return 0;
         }
+        if (after == before) {
+            // A delete reports nothing: a file the writer refuses (a damaged UTF-16 file, say) stays as it was,
+            // and then a write to it is refused as well.
+            bool refused = false;
+            try {
+                file.WriteString(section, key, value + QStringLiteral("x"));
+            } catch (const AppError&) {
+                refused = true;
+            }
+            check(refused && readBytes(path) == before);
+            return 0;
+        }
         // The first listed line of the key goes, and nothing else.
         qsizetype first = 0;
         while (first < listed.size() && !sameName(keyOf(listed[first]), key))
