@@ -63,7 +63,7 @@ void MetafileConverter::setLimits(const MetafileLimits& limits)
     currentLimits = limits;
 }
 
-QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize fillSize)
+QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize fillSize, QSize* ownSize)
 {
     const QString program = helperPath();
     const MetafileLimits limits = MetafileConverter::limits();
@@ -127,8 +127,11 @@ QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize 
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw notValid();
 
-    QImage image = parseMetafileAnswer(answer, fillSize);
+    QSize own;
+    QImage image = parseMetafileAnswer(answer, fillSize, &own);
     if (image.isNull())
         throw notValid();
+    if (ownSize)
+        *ownSize = own;
     return image;
 }

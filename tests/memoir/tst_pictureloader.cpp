@@ -253,6 +253,10 @@ private slots:
         const QImage picture = tryLoad(path, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(picture.size(), loaded);
+        // The picture's own size, upright, whatever scale it was decoded at.
+        QSize own;
+        loadPicture(path, &own);
+        QCOMPARE(own, orientation >= 5 ? stored.transposed() : stored);
     }
 
     // Quadrants stored red, green / blue, yellow; the expected upright layout for each Exif orientation is
@@ -423,6 +427,7 @@ private slots:
         failed.waitForFinished();
         QVERIFY(loaded.result().ok());
         QCOMPARE(loaded.result().picture.size(), QSize(100, 50));
+        QCOMPARE(loaded.result().ownSize, QSize(100, 50));
         QCOMPARE(failed.result().error, QStringLiteral("Unknown picture file extension (.png)"));
     }
 
