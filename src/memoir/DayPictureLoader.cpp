@@ -49,7 +49,7 @@ void DayPictureLoader::deliverReady()
             return;
         const int index = next++;
         if (empty) {
-            emit pictureLoaded(index, QImage());
+            emit pictureLoaded(index, QImage(), QSize());
             continue;
         }
         const LoadedPicture loaded = future.result();
@@ -59,7 +59,7 @@ void DayPictureLoader::deliverReady()
             emit finished();
             return;
         }
-        emit pictureLoaded(index, loaded.picture);
+        emit pictureLoaded(index, loaded.picture, loaded.ownSize);
     }
     if (running) {
         cancel();

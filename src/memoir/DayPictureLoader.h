@@ -6,6 +6,7 @@
 #include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +27,9 @@ public:
     bool isRunning() const { return running; }
 
 signals:
-    // For each index in order up to the first failure; a null picture for an empty path.
-    void pictureLoaded(int index, const QImage& picture);
+    // For each index in order up to the first failure, with the picture's own upright size (see
+    // loadPicture); a null picture and an empty size for an empty path.
+    void pictureLoaded(int index, const QImage& picture, QSize ownSize);
     // The first picture that could not be loaded; nothing of this load follows it but finished().
     void pictureFailed(int index, const QString& text);
     void finished();

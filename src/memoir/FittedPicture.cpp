@@ -13,16 +13,17 @@ FittedPicture::FittedPicture(QWidget* parent, QRect geometry)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void FittedPicture::setPicture(const QImage& picture)
+void FittedPicture::setPicture(const QImage& picture, QSize ownSize)
 {
     shown = picture;
+    own = picture.isNull() ? QSize() : ownSize.isEmpty() ? picture.size() : ownSize;
     scaled = QPixmap();
     update();
 }
 
 QRect FittedPicture::pictureRect() const
 {
-    return fitAndCentre(shown.size(), size());
+    return fitAndCentre(own, size());
 }
 
 void FittedPicture::paintEvent(QPaintEvent*)

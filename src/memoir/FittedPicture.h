@@ -10,9 +10,11 @@ class FittedPicture : public QWidget {
 public:
     explicit FittedPicture(QWidget* parent, QRect geometry);
 
-    // A null image shows nothing.
-    void setPicture(const QImage& picture);
+    // A null image shows nothing. The picture is placed by `ownSize`, the size of the picture it stands
+    // for (it may have been decoded smaller); an empty one means the image's own size.
+    void setPicture(const QImage& picture, QSize ownSize = {});
     const QImage& picture() const { return shown; }
+    QSize ownSize() const { return own; }
     bool holdsPicture() const { return !shown.isNull(); }
     // Where the picture lies in the area, relative to its top left corner; empty without a picture.
     QRect pictureRect() const;
@@ -27,6 +29,7 @@ protected:
 
 private:
     QImage shown;
+    QSize own;
     // The picture at its shown size, made once per picture and screen ratio.
     QPixmap scaled;
 };

@@ -47,6 +47,7 @@ struct Job {
     Source source;
     jpeg_progress_mgr progress;
     QSize fillSize;
+    QSize stored;
     int orientation = 1;
     bool adobeInverted = false;
     std::vector<JSAMPLE> row;
@@ -180,9 +181,8 @@ bool runDecoder(Job& job)
         failWith(common(cinfo), JERR_IMAGE_TOO_BIG);
 
     job.orientation = readOrientation(cinfo);
-    cinfo->scale_num = static_cast<unsigned>(
-        scaleEighths(QSize(static_cast<int>(cinfo->image_width), static_cast<int>(cinfo->image_height)),
-                     job.orientation, job.fillSize));
+    job.stored = QSize(static_cast<int>(cinfo->image_width), static_cast<int>(cinfo->image_height));
+    cinfo->scale_num = static_cast<unsigned>(scaleEighths(job.stored, job.orientation, job.fillSize));
     cinfo->scale_denom = 8;
 
     QImage::Format format = QImage::Format_RGB32;
@@ -291,7 +291,7 @@ int exifOrientation(const unsigned char* data, qsizetype size)
     return 1;
 }
 
-QImage decodeJpeg(QIODevice& device, QSize fillSize)
+QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize)
 {
     auto job = std::make_unique<Job>();
     job->fillSize = fillSize;
@@ -319,5 +319,7 @@ QImage decodeJpeg(QIODevice& device, QSize fillSize)
     jpeg_destroy_decompress(&job->cinfo);
     if (!decoded)
         throw AppError(QStringLiteral("JPEG error #%1").arg(code));
+    if (ownSize)
+        *ownSize = turnsSideways(job->orientation) ? job->stored.transposed() : job->stored;
     return upright(job->image, job->orientation);
 }

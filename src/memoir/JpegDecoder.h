@@ -12,9 +12,10 @@ inline constexpr qint64 MaxJpegPixels = 200'000'000;
 
 // Decodes the JPEG stream of `device` at the smallest of the decoder's scales (n/8) that still covers
 // what the picture shows in an area of `fillSize` (scaled down to fit, never enlarged), turned upright by
-// its Exif orientation. Grey pictures come back as Grayscale8, all others as RGB32.
+// its Exif orientation. Grey pictures come back as Grayscale8, all others as RGB32. `ownSize`, when given,
+// receives the picture's full size, upright.
 // Throws AppError("JPEG error #<libjpeg message code>") for a stream it cannot decode.
-QImage decodeJpeg(QIODevice& device, QSize fillSize);
+QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize = nullptr);
 
 // The Exif orientation (1 to 8) from the payload of an APP1 segment; 1 when there is none or it is damaged.
 int exifOrientation(const unsigned char* data, qsizetype size);

@@ -24,9 +24,9 @@ Magnifier::Magnifier(QWidget& page)
     connect(MagnifierImage, &FittedPicture::clicked, this, &Magnifier::closeMagnifier);
 }
 
-void Magnifier::enlarge(const QImage& picture)
+void Magnifier::enlarge(const QImage& picture, QSize ownSize)
 {
-    MagnifierImage->setPicture(picture);
+    MagnifierImage->setPicture(picture, ownSize);
     // Over everything of the page, its own buttons too.
     raise();
     show();

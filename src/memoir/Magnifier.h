@@ -5,6 +5,7 @@
 
 class FittedPicture;
 class QImage;
+class QSize;
 
 class Magnifier : public Page {
     Q_OBJECT
@@ -12,8 +13,8 @@ public:
     // Laid over `page`, hidden until a picture is enlarged.
     explicit Magnifier(QWidget& page);
 
-    // Shows a copy of the picture; it stays until the next one.
-    void enlarge(const QImage& picture);
+    // Shows a copy of the picture, placed by its own size; it stays until the next one.
+    void enlarge(const QImage& picture, QSize ownSize);
     void closeMagnifier();
 
     FittedPicture* MagnifierImage;

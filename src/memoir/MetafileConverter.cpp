@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QProcess>
 
+#include <csignal>
 #include <cstring>
 
 #include <sys/resource.h>
@@ -62,7 +63,7 @@ void MetafileConverter::setLimits(const MetafileLimits& limits)
     currentLimits = limits;
 }
 
-QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize fillSize)
+QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize fillSize, QSize* ownSize)
 {
     const QString program = helperPath();
     const MetafileLimits limits = MetafileConverter::limits();
@@ -87,6 +88,11 @@ QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize 
         setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
         setLimit(RLIMIT_FSIZE, 0);
         setLimit(RLIMIT_CORE, 0);
+        // The helper itself writes no files, but fontconfig rewrites a font cache it finds out of date, as
+        // after a font was installed or while other programs rebuild it. Under the zero file-size limit
+        // that write would raise SIGXFSZ and kill a helper converting a good metafile; ignored (which
+        // survives exec) it only fails the write, and fontconfig goes on without saving its cache.
+        signal(SIGXFSZ, SIG_IGN);
         alarm(alarmSeconds);
     });
 
@@ -121,8 +127,11 @@ QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize 
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw notValid();
 
-    QImage image = parseMetafileAnswer(answer, fillSize);
+    QSize own;
+    QImage image = parseMetafileAnswer(answer, fillSize, &own);
     if (image.isNull())
         throw notValid();
+    if (ownSize)
+        *ownSize = own;
     return image;
 }

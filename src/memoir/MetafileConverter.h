@@ -25,7 +25,8 @@ public:
 
     // Converts the metafile at `path` (already known to be readable) to a picture no larger than what it
     // shows in an area of `fillSize`. Blocks the calling thread while the helper runs.
+    // `ownSize`, when given, receives the metafile's own size in pixels.
     // Throws AppError("Metafile is not valid") for anything the helper does not turn into a picture
     // within its limits, and "Cannot open file ..." when the helper itself cannot be started.
-    static QImage convert(const QString& path, MetafileKind kind, QSize fillSize);
+    static QImage convert(const QString& path, MetafileKind kind, QSize fillSize, QSize* ownSize = nullptr);
 };

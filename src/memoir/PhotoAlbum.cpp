@@ -64,13 +64,13 @@ void PhotoAlbum::loadFrames(const BoxDate& date, FrameLoad form)
     loader.start(loadingPaths);
 }
 
-void PhotoAlbum::pictureLoaded(int index, const QImage& picture)
+void PhotoAlbum::pictureLoaded(int index, const QImage& picture, QSize ownSize)
 {
     const auto i = std::size_t(index);
     if (picture.isNull() || !waiting[i])
         return;
     waiting[i] = false;
-    frames[i]->hold(picture, loadingPaths[index]);
+    frames[i]->hold(picture, ownSize, loadingPaths[index]);
 }
 
 void PhotoAlbum::pictureFailed(int index, const QString& text)
@@ -141,7 +141,7 @@ void PhotoAlbum::Insert(int index)
         if (ticket == insertTicket[std::size_t(index)]) {
             if (loaded.ok()) {
                 takeOver(index);
-                frames[std::size_t(index)]->hold(loaded.picture, path);
+                frames[std::size_t(index)]->hold(loaded.picture, loaded.ownSize, path);
             } else {
                 errors.report(loaded.error);
             }
@@ -155,7 +155,7 @@ void PhotoAlbum::Enlarge(int index)
 {
     const PhotoFrame* frame = frames[std::size_t(index)];
     if (frame->holdsPicture())
-        Nagyito->enlarge(frame->picture());
+        Nagyito->enlarge(frame->picture(), frame->ownSize());
 }
 
 void PhotoAlbum::Remove(int index)

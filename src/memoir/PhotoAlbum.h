@@ -56,7 +56,7 @@ private:
     void Enlarge(int index);
     void Remove(int index);
 
-    void pictureLoaded(int index, const QImage& picture);
+    void pictureLoaded(int index, const QImage& picture, QSize ownSize);
     void pictureFailed(int index, const QString& text);
     // The frame is the user's from now on: the day's load and earlier inserts leave it alone.
     void takeOver(int index);

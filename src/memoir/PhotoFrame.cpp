@@ -24,9 +24,9 @@ PhotoFrame::PhotoFrame(QWidget* page, int number, QPoint place)
     connect(this, &FittedPicture::rightClicked, this, &PhotoFrame::openMenu);
 }
 
-void PhotoFrame::hold(const QImage& picture, const QString& path)
+void PhotoFrame::hold(const QImage& picture, QSize ownSize, const QString& path)
 {
-    setPicture(picture);
+    setPicture(picture, ownSize);
     FramePath = path;
 }
 

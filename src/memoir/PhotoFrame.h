@@ -15,9 +15,9 @@ public:
     PhotoFrame(QWidget* page, int number, QPoint place);
 
     int number() const { return frameNumber; }
-    // The picture and the full path of its file; the path may outlive the picture (a date without a
-    // picture for this frame takes the picture out and leaves the path).
-    void hold(const QImage& picture, const QString& path);
+    // The picture, the size it is shown by (see FittedPicture) and the full path of its file; the path may outlive the
+    // picture (a date without a picture for this frame takes the picture out and leaves the path).
+    void hold(const QImage& picture, QSize ownSize, const QString& path);
     void takePictureOut() { setPicture(QImage()); }
     void empty();
 

@@ -62,7 +62,8 @@ void PictureDialog::showPreview(const QString& path)
         connect(&previewLoad, &QFutureWatcherBase::finished, this, [this] {
             const LoadedPicture loaded = previewLoad.result();
             // A file that cannot be loaded shows no preview; choosing it reports why.
-            shownPreview->setPicture(loaded.ok() ? loaded.picture : QImage());
+            if (loaded.ok())
+                shownPreview->setPicture(loaded.picture, loaded.ownSize);
         });
         previewLoad.setFuture(loadPictureAsync(path));
     }

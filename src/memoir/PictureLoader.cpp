@@ -44,7 +44,7 @@ QImage shrinkToMagnifier(const QImage& picture)
     return picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage readWithQt(QFile& file, const char* format, const QString& invalidText)
+QImage readWithQt(QFile& file, const char* format, const QString& invalidText, QSize* ownSize)
 {
     QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);
@@ -63,6 +63,8 @@ QImage readWithQt(QFile& file, const char* format, const QString& invalidText)
     }
     if (best.isNull())
         throw AppError(invalidText);
+    if (ownSize)
+        *ownSize = best.size();
     return shrinkToMagnifier(best);
 }
 
@@ -80,7 +82,7 @@ QThreadPool& pictureThreads()
 
 } // namespace
 
-QImage loadPicture(const QString& path)
+QImage loadPicture(const QString& path, QSize* ownSize)
 {
     const QString extension = QFileInfo(path).suffix();
     const QString type = extension.toLower();
@@ -95,14 +97,15 @@ QImage loadPicture(const QString& path)
     QFile file(path);
     openOrThrow(file);
     if (jpeg)
-        return decodeJpeg(file, MagnifierSize);
+        return decodeJpeg(file, MagnifierSize, ownSize);
     if (bitmap)
-        return readWithQt(file, "bmp", QStringLiteral("Bitmap image is not valid"));
+        return readWithQt(file, "bmp", QStringLiteral("Bitmap image is not valid"), ownSize);
     if (icon)
-        return readWithQt(file, "ico", QStringLiteral("Icon image is not valid"));
+        return readWithQt(file, "ico", QStringLiteral("Icon image is not valid"), ownSize);
     file.close();
     return MetafileConverter::convert(QFileInfo(path).absoluteFilePath(),
-                                      enhanced ? MetafileKind::Enhanced : MetafileKind::Windows, MagnifierSize);
+                                      enhanced ? MetafileKind::Enhanced : MetafileKind::Windows, MagnifierSize,
+                                      ownSize);
 }
 
 QFuture<LoadedPicture> loadPictureAsync(const QString& path)
@@ -113,7 +116,7 @@ QFuture<LoadedPicture> loadPictureAsync(const QString& path)
     pictureThreads().start([promise, path] {
         LoadedPicture loaded;
         try {
-            loaded.picture = loadPicture(path);
+            loaded.picture = loadPicture(path, &loaded.ownSize);
         } catch (const AppError& error) {
             loaded.error = error.text();
         } catch (const std::bad_alloc&) {

@@ -3,19 +3,24 @@
 
 #include <QFuture>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // A picture as the album keeps it: at most about as large as it shows in the magnifier (a JPEG may come a
 // little larger, at the decoder's nearest scale), so the frame and the magnifier scale it down from there.
+// `ownSize`, when given, receives the size of the picture itself, upright (a JPEG's stored size turned by
+// its orientation tag, a metafile's size at 96 dpi): the frames and the magnifier place the picture by that
+// size, since fitting by the decoded size can be a pixel off.
 // The type comes from the extension (the text after the file name's last full stop), letter case ignored:
 // jpg, jpeg, bmp, ico, emf, wmf. Throws AppError with the loader's text when the file cannot be loaded.
 // A metafile is converted by the helper process, which may take seconds: call this from a worker thread
 // (loadPictureAsync) when the window must stay responsive.
-QImage loadPicture(const QString& path);
+QImage loadPicture(const QString& path, QSize* ownSize = nullptr);
 
 // The outcome of one load in a worker: the picture, or the error text.
 struct LoadedPicture {
     QImage picture;
+    QSize ownSize;
     QString error;
     bool ok() const { return error.isEmpty(); }
 };

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     }
     QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::green);
-    const QByteArray answer = metafileAnswer(picture);
+    const QByteArray answer = metafileAnswer(picture, picture.size());
     std::fwrite(answer.constData(), 1, std::size_t(answer.size()), stdout);
     return 0;
 }

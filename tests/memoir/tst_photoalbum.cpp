@@ -255,6 +255,8 @@ private slots:
         QTest::newRow("1200 x 600 jpg") << u"wide.jpg"_s  << QSize(1200, 600) << QRect(0, 17, 142, 71)  << QRect(0, 34, 615, 307);
         QTest::newRow("300 x 600 jpg")  << u"tall.jpg"_s  << QSize(300, 600)  << QRect(44, 0, 53, 106)  << QRect(214, 0, 187, 375);
         QTest::newRow("100 x 50 bmp")   << u"small.bmp"_s << QSize(100, 50)   << QRect(21, 28, 100, 50) << QRect(257, 162, 100, 50);
+        QTest::newRow("1200 x 600 bmp") << u"wide.bmp"_s  << QSize(1200, 600) << QRect(0, 17, 142, 71)  << QRect(0, 34, 615, 307);
+        QTest::newRow("300 x 600 bmp")  << u"tall.bmp"_s  << QSize(300, 600)  << QRect(44, 0, 53, 106)  << QRect(214, 0, 187, 375);
         // clang-format on
     }
     void scaling()
@@ -269,8 +271,6 @@ private slots:
         choose(m.frame(6), m.frame(6)->enlargeAction);
         const Magnifier* magnifier = m.diary->album->Nagyito;
         QVERIFY(!magnifier->isHidden());
-        if (size == QSize(300, 600))
-            QEXPECT_FAIL("", "the loader hands over the JPEG decoded at 5/8 (188 x 375), not its own size", Continue);
         QCOMPARE(magnifier->MagnifierImage->pictureRect(), inMagnifier);
     }
 

@@ -33,6 +33,18 @@ QString loadError(const QString& path)
     return QStringLiteral("(loaded)");
 }
 
+// The picture, or a null image with the loader's text in `error`, so that a load that throws fails its own
+// test case with that text instead of ending the whole test program.
+QImage tryLoad(const QString& path, QString& error)
+{
+    try {
+        return loadPicture(path);
+    } catch (const AppError& failure) {
+        error = failure.text();
+    }
+    return {};
+}
+
 QString jpegError(int code)
 {
     return QStringLiteral("JPEG error #%1").arg(code);
@@ -128,7 +140,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path = dir.filePath(name);
         QVERIFY(writeFile(path, bytes));
-        const QImage picture = loadPicture(path);
+        QString error;
+        const QImage picture = tryLoad(path, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         // Every fixture is twice as wide as high, red on the left, blue on the right, and smaller than the
         // magnifier, so it keeps its own size (metafiles: 100 x 50 at 96 dpi, give or take a rounding).
         QVERIFY2(qAbs(picture.width() - 2 * picture.height()) <= 2, qPrintable(QDebug::toString(picture.size())));
@@ -235,7 +249,14 @@ private slots:
         if (orientation != 1)
             bytes = withExifOrientation(bytes, orientation, true);
         QVERIFY(writeFile(path, bytes));
-        QCOMPARE(loadPicture(path).size(), loaded);
+        QString error;
+        const QImage picture = tryLoad(path, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(picture.size(), loaded);
+        // The picture's own size, upright, whatever scale it was decoded at.
+        QSize own;
+        loadPicture(path, &own);
+        QCOMPARE(own, orientation >= 5 ? stored.transposed() : stored);
     }
 
     // Quadrants stored red, green / blue, yellow; the expected upright layout for each Exif orientation is
@@ -266,7 +287,9 @@ private slots:
         QFETCH(QList<QColor>, upright);
         const QString path = dir.filePath(QStringLiteral("oriented.jpg"));
         QVERIFY(writeFile(path, withExifOrientation(jpegBytes(quadrants(64, 32)), orientation, bigEndian)));
-        const QImage picture = loadPicture(path);
+        QString error;
+        const QImage picture = tryLoad(path, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         const bool sideways = orientation >= 5 && orientation <= 8;
         QCOMPARE(picture.size(), sideways ? QSize(32, 64) : QSize(64, 32));
         const int w = picture.width(), h = picture.height();
@@ -303,7 +326,9 @@ private slots:
         QFETCH(QColor, right);
         const QString path = dir.filePath(QStringLiteral("colours.jpg"));
         QVERIFY(writeFile(path, bytes));
-        const QImage picture = loadPicture(path);
+        QString error;
+        const QImage picture = tryLoad(path, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(picture.size(), QSize(64, 32));
         QVERIFY2(near(picture.pixel(12, 16), left), qPrintable(QColor(picture.pixel(12, 16)).name()));
         QVERIFY2(near(picture.pixel(52, 16), right), qPrintable(QColor(picture.pixel(52, 16)).name()));
@@ -317,7 +342,9 @@ private slots:
         const QByteArray jpeg = jpegBytes(image);
         const QString path = dir.filePath(QStringLiteral("cut.jpg"));
         QVERIFY(writeFile(path, jpeg.left(jpeg.size() / 2)));
-        const QImage picture = loadPicture(path);
+        QString error;
+        const QImage picture = tryLoad(path, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(picture.size(), QSize(256, 256));
         QVERIFY(near(picture.pixel(10, 5), Qt::red));
         QVERIFY(near(picture.pixel(10, 250), QColor(128, 128, 128)));
@@ -339,10 +366,44 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("hostile.emf"));
         QVERIFY(writeFile(path, act));
         const HelperScope scope(QStringLiteral(HOSTILE_METAFILE_HELPER), {512LL * 1024 * 1024, 1, 3000});
-        if (act == "nothing")
-            QCOMPARE(loadPicture(path).size(), QSize(10, 10));
-        else
+        if (act == "nothing") {
+            QString error;
+            const QImage picture = tryLoad(path, error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(picture.size(), QSize(10, 10));
+        } else {
             QCOMPARE(loadError(path), QStringLiteral("Metafile is not valid"));
+        }
+    }
+
+    // fontconfig rewrites a font cache it finds missing or out of date, also in the helper, whose file-size
+    // limit is zero. A cache directory of its own, empty, makes that happen on every run: the good metafile
+    // must still load, not die with the write.
+    void metafileLoadsWhileFontCacheIsRewritten()
+    {
+        const QString path = dir.filePath(QStringLiteral("fonts.emf"));
+        QVERIFY(writeFile(path, enhancedMetafile()));
+        QTemporaryDir fonts;
+        QVERIFY(fonts.isValid());
+        QVERIFY(QDir(fonts.path()).mkpath(QStringLiteral("fonts")) &&
+                QDir(fonts.path()).mkpath(QStringLiteral("cache")));
+        const QString config = fonts.filePath(QStringLiteral("fonts.conf"));
+        QVERIFY(
+            writeFile(config, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir>"
+                                             "</fontconfig>\n")
+                                  .arg(fonts.filePath(QStringLiteral("fonts")), fonts.filePath(QStringLiteral("cache")))
+                                  .toUtf8()));
+        const QByteArray previous = qgetenv("FONTCONFIG_FILE");
+        const bool hadPrevious = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+        QString error;
+        const QImage picture = tryLoad(path, error);
+        if (hadPrevious)
+            qputenv("FONTCONFIG_FILE", previous);
+        else
+            qunsetenv("FONTCONFIG_FILE");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!picture.isNull());
     }
 
     void missingHelperReported()
@@ -366,6 +427,7 @@ private slots:
         failed.waitForFinished();
         QVERIFY(loaded.result().ok());
         QCOMPARE(loaded.result().picture.size(), QSize(100, 50));
+        QCOMPARE(loaded.result().ownSize, QSize(100, 50));
         QCOMPARE(failed.result().error, QStringLiteral("Unknown picture file extension (.png)"));
     }
 

@@ -37,7 +37,7 @@ QSize shownSize(QSize natural, QSize maxSize)
     return fitAndCentre(natural, maxSize).size();
 }
 
-QImage renderEnhanced(QByteArray& contents, QSize maxSize)
+QImage renderEnhanced(QByteArray& contents, QSize maxSize, QSize& ownSize)
 {
     generatorOptions options{};
     char svgNamespace[] = "";
@@ -55,7 +55,8 @@ QImage renderEnhanced(QByteArray& contents, QSize maxSize)
     QSvgRenderer renderer(document);
     if (!renderer.isValid())
         return {};
-    const QSize size = shownSize(renderer.defaultSize(), maxSize);
+    ownSize = renderer.defaultSize();
+    const QSize size = shownSize(ownSize, maxSize);
     if (size.isEmpty())
         return {};
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
@@ -65,7 +66,7 @@ QImage renderEnhanced(QByteArray& contents, QSize maxSize)
     return picture;
 }
 
-QImage renderWindows(QByteArray& contents, QSize maxSize)
+QImage renderWindows(QByteArray& contents, QSize maxSize, QSize& ownSize)
 {
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
@@ -84,7 +85,8 @@ QImage renderWindows(QByteArray& contents, QSize maxSize)
         if (wmf_scan(api, 0, &bounds) == wmf_E_None &&
             wmf_display_size(api, &width, &height, ScreenDpi, ScreenDpi) == wmf_E_None && width > 0 && height > 0 &&
             width <= INT_MAX && height <= INT_MAX) {
-            const QSize size = shownSize(QSize(int(width), int(height)), maxSize);
+            ownSize = QSize(int(width), int(height));
+            const QSize size = shownSize(ownSize, maxSize);
             auto* device = static_cast<wmf_gd_t*>(api->device_data);
             device->type = wmf_gd_image;
             device->bbox = bounds;
@@ -139,10 +141,12 @@ int main(int argc, char** argv)
     if (contents.isEmpty())
         return Invalid;
 
-    const QImage picture = kind == "emf" ? renderEnhanced(contents, maxSize) : renderWindows(contents, maxSize);
+    QSize ownSize;
+    const QImage picture =
+        kind == "emf" ? renderEnhanced(contents, maxSize, ownSize) : renderWindows(contents, maxSize, ownSize);
     if (picture.isNull())
         return Invalid;
-    const QByteArray answer = metafileAnswer(picture);
+    const QByteArray answer = metafileAnswer(picture, ownSize);
     if (std::fwrite(answer.constData(), 1, std::size_t(answer.size()), stdout) != std::size_t(answer.size()) ||
         std::fflush(stdout) != 0)
         return Invalid;
