@@ -42,7 +42,11 @@ QString MetafileConverter::helperPath()
     QMutexLocker lock(&settingsMutex);
     if (!helperOverride.isEmpty())
         return helperOverride;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("virand-metafile"));
+    // Beside the program in the build tree; in an installation, in the program's own libexec folder.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QStringLiteral("virand-metafile"));
+    const QString installed = programDir.filePath(QStringLiteral("../libexec/virand/virand-metafile"));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : QDir::cleanPath(installed);
 }
 
 void MetafileConverter::setHelperPath(const QString& path)
