@@ -33,33 +33,3 @@ int listedNumber(QStringView line, int position)
     }
     return negative ? -number : number;
 }
-
-namespace {
-
-ListedLine splitAtEquals(QStringView line)
-{
-    ListedLine parts;
-    const qsizetype eq = line.indexOf(u'=');
-    parts.key = (eq < 0 ? line : line.left(eq)).toString();
-    parts.value = eq < 0 ? QString() : line.sliced(eq + 1).toString();
-    parts.month = listedMonth(line);
-    return parts;
-}
-
-} // namespace
-
-ListedLine parseNoteLine(QStringView line)
-{
-    ListedLine parts = splitAtEquals(line);
-    parts.day = listedNumber(line, 6);
-    return parts;
-}
-
-ListedLine parseTaskLine(QStringView line)
-{
-    ListedLine parts = splitAtEquals(line);
-    parts.day = listedNumber(line, 6);
-    parts.hour = listedNumber(line, 12);
-    parts.minute = listedNumber(line, 15);
-    return parts;
-}

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "common/AppError.h"
+#include "editing/LineLayout.h"
 #include "store/Keys.h"
 #include "store/ListedLine.h"
 #include "store/Sections.h"
@@ -111,22 +112,22 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QString, error);
-        try {
-            const ListedLine parts = task ? parseTaskLine(line) : parseNoteLine(line);
-            QVERIFY2(error.isEmpty(), "no error raised");
-            QCOMPARE((QList<int>{parts.month, parts.day, parts.hour, parts.minute}), fields);
-            QCOMPARE(parts.key, key);
-            QCOMPARE(parts.value, value);
-        } catch (const AppError& e) {
-            QCOMPARE(e.text(), error);
-        }
+        const LineFields parts = takeApart(line, task ? TaskLineLayout : NoteLineLayout);
+        QCOMPARE(parts.error, error);
+        if (!error.isEmpty())
+            return;
+        // Box entries back to numbers: the day box starts at 1, the hour and minute boxes at 0.
+        QCOMPARE((QList<int>{parts.month, parts.entries.value(0) + 1, parts.entries.value(1), parts.entries.value(2)}),
+                 fields);
+        QCOMPARE(parts.key, key);
+        QCOMPARE(parts.text, value);
     }
 
     void everyMonthIsRecognised()
     {
         for (int month = 1; month <= 12; ++month) {
             QCOMPARE(listedMonth(noteKey(month, 1) + QStringLiteral("=x")), month);
-            QCOMPARE(parseTaskLine(taskKey(month, 28, 7, 45) + QStringLiteral("=x")).month, month);
+            QCOMPARE(takeApart(taskKey(month, 28, 7, 45) + QStringLiteral("=x"), TaskLineLayout).month, month);
         }
     }
 };

@@ -118,9 +118,8 @@ void addNotes(ICalendarWriter& writer, const DataFile& data, int firstYear, QStr
         int month = 0;
         int day = 0;
         try {
-            const ListedLine line = parseNoteLine(key);
-            month = line.month;
-            day = line.day;
+            month = listedMonth(key);
+            day = listedNumber(key, 6);
         } catch (const AppError&) {
             month = 0;
         }
