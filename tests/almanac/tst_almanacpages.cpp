@@ -431,13 +431,7 @@ private slots:
         AppFixture app({2013, 5, 5, 14, 5, 0});
         const auto* box = PageDriver(*app.book).find<TransparentTextBox>(u"TodayNotesBox"_s);
         QVERIFY(box);
-        QWidget* sheetPicture = nullptr;
-        for (QWidget* w : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w != box && w->size() == Artwork::sizeOf(Picture::NotesSheet))
-                sheetPicture = w;
-        }
-        QVERIFY(sheetPicture);
-        const QString crossed = crossedRules(*box, *sheetPicture, Picture::NotesSheet);
+        const QString crossed = crossedRules(*box, Picture::NotesSheet);
         QVERIFY2(crossed.isEmpty(), qPrintable(crossed));
     }
 

@@ -68,13 +68,7 @@ private slots:
     {
         MemoirFixture m;
         const QWidget* box = m.diary->DiaryTextBox;
-        const QWidget* sheet = nullptr;
-        for (const QWidget* w : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w != box && w->size() == Artwork::sizeOf(Picture::WritingSheet))
-                sheet = w;
-        }
-        QVERIFY(sheet);
-        const QString crossed = crossedRules(*box, *sheet, Picture::WritingSheet);
+        const QString crossed = crossedRules(*box, Picture::WritingSheet);
         QVERIFY2(crossed.isEmpty(), qPrintable(crossed));
     }
 

@@ -111,10 +111,17 @@ QString rowText(const QWidget& page, int y, const QRect& half)
     return text;
 }
 
-QString crossedRules(const QWidget& textBox, const QWidget& sheetWidget, Picture picture)
+QString crossedRules(const QWidget& textBox, Picture picture)
 {
+    const QWidget* sheetWidget = nullptr;
+    for (const QWidget* w : textBox.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != &textBox && w->size() == Artwork::sizeOf(picture))
+            sheetWidget = w;
+    }
+    if (!sheetWidget)
+        return QStringLiteral("%1 lies on no sheet picture").arg(textBox.objectName());
     const QImage sheet = Artwork::paint(picture);
-    const QRect text = textBox.geometry().translated(-sheetWidget.pos());
+    const QRect text = textBox.geometry().translated(-sheetWidget->pos());
     // A rule pixel is clearly redder than the paper of the sheet's middle.
     const QColor paper = sheet.pixelColor(sheet.width() / 2, sheet.height() / 2);
     const auto isRule = [&](int x, int y) {

@@ -23,8 +23,8 @@ QStringList layoutProblems(const QWidget& page);
 
 // Where a text box written over a sheet picture crosses the sheet's ruled frame: the rules are found in the
 // painted picture itself (the reddish lines near its edges), and the box must lie more than two pixels
-// inside the innermost of them. Empty when it does; `sheet` is the picture widget the box lies on.
-QString crossedRules(const QWidget& textBox, const QWidget& sheet, Picture picture);
+// inside the innermost of them. Empty when it does. The sheet is the box's sibling of the picture's size.
+QString crossedRules(const QWidget& textBox, Picture picture);
 
 // The texts of a page's labels whose line starts at y within `half`, left to right, joined directly where
 // they touch and by one blank where they stand apart (a box between them, or a gap).
