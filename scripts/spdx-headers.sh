@@ -48,12 +48,13 @@ tag_licence="SPDX-License-Identifier"
 annotate() {
     local file=$1 style licence first header tmp
     style=$(style_of "$file")
-    case $style in
-        skip) return 0 ;;
-        unknown) echo "no header style for $file: add one to $0 or an entry to .reuse/dep5" >&2; return 0 ;;
-    esac
+    [[ $style == skip ]] && return 0
     # Already licensed: a licence tag in the first lines.
     if head -n 12 "$file" | grep -q "$tag_licence"; then return 0; fi
+    if [[ $style == unknown ]]; then
+        echo "no header style for $file: add one to $0 or an entry to .reuse/dep5" >&2
+        return 0
+    fi
     licence=$(licence_of "$file")
     case $style in
         slash) header=$(printf '// %s: %s %s\n// %s: %s' "$tag_copyright" "$year" "$holder" "$tag_licence" "$licence") ;;
