@@ -1,6 +1,8 @@
 // Reading the command line of the program.
 #include "app/StartOptions.h"
 
+#include "common/Licence.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -112,7 +114,7 @@ QString startOptionsHelp()
 
 QString versionText()
 {
-    return QStringLiteral("virand " VIRAND_VERSION "\n");
+    return QStringLiteral("virand " VIRAND_VERSION "\n" VIRAND_LICENCE_LINE);
 }
 
 QString userDataFolder()

@@ -5,6 +5,7 @@
 #include "NameCommand.h"
 #include "almanac/MovableFeasts.h"
 #include "almanac/PerpetualCalendar.h"
+#include "common/Licence.h"
 
 #include <QHash>
 
@@ -84,7 +85,7 @@ ToolRun printHelp(const OptionCall&, const Clock&);
 
 ToolRun printVersion(const OptionCall&, const Clock&)
 {
-    return {ExitOk, QStringLiteral("virand-almanac " VIRAND_VERSION "\n"), {}};
+    return {ExitOk, QStringLiteral("virand-almanac " VIRAND_VERSION "\n" VIRAND_LICENCE_LINE), {}};
 }
 
 constexpr std::array<Modifier, 2> IcsModifiers = {{{"--to", "YYYY"}, {"--only", "names|feasts|notes"}}};
