@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Installs the Debian 12 packages that building, running and testing Virand need (only what is missing).
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libjpeg-dev fonts-ebgaramond

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Installs what is missing, checks the licence headers, builds, and runs every test: once in a plain
 # build, once under AddressSanitizer and UndefinedBehaviorSanitizer. Tests that need an X server run
 # under Xvfb.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Installs the build into a temporary prefix and checks what a desktop reads of it:
 #   tests/install/install_check.sh BUILD_DIR
 # the desktop entry and the AppStream metainfo validate, the icon theme holds every size painted by

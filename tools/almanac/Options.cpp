@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The options of virand-almanac: one table, one loop. A new option is one row and one function.
 #include "AlmanacCommands.h"
 #include "AlmanacTool.h"
