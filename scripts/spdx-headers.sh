@@ -80,7 +80,7 @@ annotate() {
 if (($#)); then
     files=("$@")
 else
-    mapfile -t files < <(git ls-files --cached --others --exclude-standard | sort -u)
+    mapfile -d "" -t files < <(git ls-files -z --cached --others --exclude-standard | sort -zu)
 fi
 for file in "${files[@]}"; do
     [[ -f $file && ! -L $file ]] || continue
