@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Configures and builds one build directory: scripts/build.sh <dir> [cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Installs the Debian 12 packages that building, running and testing Virand need (only what is missing).
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libjpeg-dev fonts-ebgaramond
@@ -8,7 +11,8 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev l
           libemf2svg-dev libwmf-dev fonts-urw-base35
           dbus python3-dbusmock
           clang libclang-rt-14-dev
-          weston qt6-wayland stress-ng desktop-file-utils appstream lintian file)
+          weston qt6-wayland stress-ng desktop-file-utils appstream lintian file
+          reuse)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

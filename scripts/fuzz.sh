@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Builds the data file's libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer) and
 # runs each for SECONDS (30 unless given): scripts/fuzz.sh [SECONDS]
 # New inputs go to build-fuzz/corpus, crashes to build-fuzz/crashes; the seeds in tests/store/fuzz/corpus

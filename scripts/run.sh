@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Installs what is missing, builds, and starts Virand in run/, a working directory holding Virand.ico.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Starts the real program under Xvfb and saves screenshots of the cover, the main page and every page.
 #   scripts/screenshots.sh [-b BUILD_DIR] [-t "YYYY-MM-DD HH:MM:SS"] [-s SCALE] [-c SPEED] OUTPUT_DIR
 # -t runs the program at a fake local date and time (faketime); -s runs it at QT_SCALE_FACTOR=SCALE

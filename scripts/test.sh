@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in a plain build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Tests that need an X server run under Xvfb.
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
+# Installs what is missing, checks the licence headers, builds, and runs every test: once in a plain
+# build, once under AddressSanitizer and UndefinedBehaviorSanitizer. Tests that need an X server run
+# under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# Every file names its copyright and licence (scripts/spdx-headers.sh adds the header to new ones). Out
+# of a git checkout reuse cannot tell the build folders from the sources, so it runs in one only.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    reuse lint
+else
+    echo "not a git checkout: reuse lint skipped"
+fi
 jobs=$(nproc)
 bash scripts/build.sh build
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$jobs"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Runs the real program on a headless Wayland compositor (weston) and saves what the compositor shows:
 #   scripts/wayland.sh [-b BUILD_DIR] OUTPUT_DIR
 # With only WAYLAND_DISPLAY set the program must start, show the cover, then the book, turn every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Prints what the one-second almanac tick costs: the day model alone, and the whole tick that refreshes
 // both almanac pages of the book window (offscreen, nothing drawn to a screen).
 #include "almanac/DayModel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A day of six 24-megapixel photos loaded for the album: the loader's scaled decoding beside a naive
 // full-size decode followed by scaling (QImage + scaled), each in a fresh child process so that its peak
 // memory is its own. Prints milliseconds and megabytes (medians of several runs) and the ratios.

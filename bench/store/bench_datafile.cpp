@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Costs of the data file for files of about 10 KB, 1 MB and 10 MB: the scheduler's tick of five reads, one
 // read of an unchanged and of a just-changed file, one write, beside a plain read of the file's bytes (the
 // floor) and QSettings reading the same file. Prints microseconds per operation (medians).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Costs of today's note box with a huge note: setting the text while its page is hidden, then turning to the
 // page (showing it and painting it once), for notes of 500 KB and 5 MB, in a box that shows what fits beside
 // one that lays out the whole text. Prints milliseconds (medians) and the growth of the peak memory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The lines of the two almanac pages as words, styles and places: what the pages draw and what the
 // terminal companion prints, from one DayModel or from the words that stand until the first tick.
 #include "almanac/AlmanacPageText.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The values of both almanac pages for one local date and time, and the day's ordinal in a common year.
 #include "almanac/DayModel.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The main almanac page on the book window's own surface: the sixteen sentences of the present moment.
 #pragma once
 

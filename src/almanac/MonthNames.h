@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Plain Hungarian month and weekday names, shared by the almanac, the calendars and the editors.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Easter Sunday by the anonymous Gregorian computus, and the feast lines counted from it.
 #include "almanac/MovableFeasts.h"
 

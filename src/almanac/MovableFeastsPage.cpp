@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The movable feasts page. The sentence over the feasts and the longer headings take more lines
 // than a narrower font would, so the groups follow each other at a steady pitch instead of fixed rows.
 #include "almanac/MovableFeastsPage.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The movable feasts page: a year box and the dates of that year's feasts counted from Easter.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The name-day calendar: the given names whose name day falls on each day of a common year.
 #include "almanac/NameDayCalendar.h"
 

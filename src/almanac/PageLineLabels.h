@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The labels of an almanac page, made once from the page's line descriptions: one label chain per
 // line, whose value parts take the texts of each new description of the same lines.
 #pragma once

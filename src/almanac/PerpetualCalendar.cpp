@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The perpetual calendar's weekday rule: month keys, a century term and a leap-year correction.
 #include "almanac/PerpetualCalendar.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The perpetual calendar: the weekday of any date from the year 1000 to 9999 by the month-key rule.
 #pragma once
 

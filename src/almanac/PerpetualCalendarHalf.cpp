@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The perpetual calendar's half-page: its sentence in four lines, each box between apostrophes.
 #include "almanac/PerpetualCalendarHalf.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The perpetual calendar: the right half of the task page, naming the weekday of a picked date.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The sayings and greetings of notable days, shown under "Üzenet:" on the second almanac page.
 #include "almanac/SayingTable.h"
 

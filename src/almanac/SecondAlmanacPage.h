@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The second almanac page: the sun's sign, the name days, the day's saying, and the box of today's note.
 #pragma once
 

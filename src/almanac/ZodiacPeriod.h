@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The twelve periods of the sun's zodiac signs, each with the French revolutionary month shown for it.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The application icon is read from Virand.ico in the working directory.
 #include "app/IconFile.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Clicks from standard input, delivered to a window as the window system delivers real ones.
 #include "app/InputScript.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Clicks read from standard input, for driving the program where no outside tool can click.
 #pragma once
 

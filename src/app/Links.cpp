@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Link texts. The mail link is handed over as written; the subject is not percent-encoded here.
 #include "app/Links.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The preface (left half) and the acknowledgements (right half). The foreword is set line by line
 // and hyphenated by hand, so every line ends where the page shows it.
 #include "app/PrefacePage.h"

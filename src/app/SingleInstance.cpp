@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The lock and socket that keep to one running copy per data folder.
 #include "app/SingleInstance.h"
 

@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Reading the command line of the program.
 #include "app/StartOptions.h"
+
+#include "common/Licence.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -112,7 +117,7 @@ QString startOptionsHelp()
 
 QString versionText()
 {
-    return QStringLiteral("virand " VIRAND_VERSION "\n");
+    return QStringLiteral("virand " VIRAND_VERSION "\n" VIRAND_LICENCE_LINE);
 }
 
 QString userDataFolder()

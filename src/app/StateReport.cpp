@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Reporting the program's windows and page on stderr for scripts that drive it.
 #include "app/StateReport.h"
 

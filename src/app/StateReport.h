@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A report of what the program shows, for scripts that drive the real program from outside.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The cover window: the closed book shown at start-up, owner of the notification-area icon and its
 // menu, and later the window in which due tasks are announced.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The book window: the main almanac page on its own surface, nine pages stacked over it, the
 // navigation between them, the links, the timers and the creation step.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Program entry of Virand: the command line, the data folder, one copy per folder, the cover window,
 // then the book window, then the event loop.
 #include "app/DataFolder.h"

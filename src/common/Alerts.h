@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Where the scheduler announces what it does: the cover window's alert panel, a recorder in tests.
 #pragma once
 

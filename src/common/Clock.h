@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The clock seam: every tick and dated action reads the local time once through a Clock.
 #pragma once
 

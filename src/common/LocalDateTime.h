@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A local date and time as the clock reads it: the one input of every tick and dated action.
 #pragma once
 

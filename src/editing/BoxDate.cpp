@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Keys from the boxes: the same grammar as the key builders of the data file, over the boxes' texts.
 #include "editing/BoxDate.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Listed lines are read by position, as the key grammar fixes every character of a key.
 #include "editing/LineLayout.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // How a listed line of an editor's list is laid out, and taking one apart by character positions.
 #pragma once
 

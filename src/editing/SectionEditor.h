@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // An editor's way to the data file: its lists in the user's order, and every change followed by a new read.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The help table: 19 questions with answers laid out by hand for the answer box.
 #include "help/HelpTopics.h"
 

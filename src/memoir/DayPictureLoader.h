@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Loads a day's pictures in worker threads and hands them over in frame order, stopping at the first error.
 #pragma once
 

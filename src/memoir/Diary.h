@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The diary: the left half of the diary page, one text per calendar date, saved, loaded and deleted
 // together with the photo album's pictures of that date.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The diary's writing box: one line of text over the writing sheet, never a line break, never a paste.
 #pragma once
 

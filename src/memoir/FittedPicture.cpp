@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Pictures fitted into frames and the magnifier.
 #include "memoir/FittedPicture.h"
 

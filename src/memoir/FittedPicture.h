@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A picture shown centred in its area: scaled down to fit when larger, never enlarged.
 #pragma once
 

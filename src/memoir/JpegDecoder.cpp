@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // JPEG decoding through libjpeg's own API: error manager with longjmp, streaming source, scaled output.
 #include "memoir/JpegDecoder.h"
 

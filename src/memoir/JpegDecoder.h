@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // JPEG decoding with libjpeg: already scaled down, upright by the photo's orientation tag, bounded.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Runs the metafile helper in a child process with resource limits and reads its pixels back.
 #include "memoir/MetafileConverter.h"
 

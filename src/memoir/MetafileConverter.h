@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Metafile pictures (EMF, WMF), converted to pixels by our helper program under memory and time limits.
 #pragma once
 

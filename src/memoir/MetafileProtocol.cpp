@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Writing and checking the metafile helper's answer.
 #include "memoir/MetafileProtocol.h"
 

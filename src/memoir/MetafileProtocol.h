@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The metafile helper's answer on its standard output: a small header, then the picture's pixels.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The photo album: the right half of the diary page, six picture frames of the date the diary shows, and
 // the magnifier.
 #pragma once

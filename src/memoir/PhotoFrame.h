@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // One of the album's six picture frames: its picture, the path it came from, and its menu.
 #pragma once
 

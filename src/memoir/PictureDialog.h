@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The album's open-picture dialog: our own file dialog with a preview of the picked file, filtered to the
 // picture types the album loads.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Fit-and-centre of a picture in a frame or the magnifier, in exact integer arithmetic.
 #include "memoir/PictureFit.h"
 

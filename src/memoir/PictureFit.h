@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Where a picture shows in a frame or in the magnifier: scaled down to fit, never enlarged, centred.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Picture loading by extension: JPEG through libjpeg, bitmap and icon through Qt, metafiles through the helper.
 #include "memoir/PictureLoader.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Loading the album's pictures from their files, by file extension, in the calling thread or in workers.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The built-in name database: 624 given names with origin, meaning and name days, in the name box's order.
 #include "names/NameDatabase.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // One record of the name database: a given name with its origin, meaning and name days, all display texts.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The note editor: the right half of the name-day and notes page, and today's note on the second almanac page.
 #pragma once
 

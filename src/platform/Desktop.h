@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What the program asks of the desktop session: which window system to run on, whether a
 // notification-area host listens, who moves a borderless window, where per-user sockets live.
 // One implementation per platform, chosen by the build, and a do-nothing one for the rest.

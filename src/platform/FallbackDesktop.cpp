@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The desktop session where the program has no platform layer yet: Qt's own choices, no tray host
 // check, the program moves its own windows, and no private runtime folder (so no single-copy guard).
 #include "platform/Desktop.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // System actions where the program has no platform layer yet: nothing reaches the machine, command
 // lines are reported as not started; links still go to Qt's URL opener, which works everywhere.
 #include "platform/SystemActions.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The desktop session on Linux: X11 or Wayland, a StatusNotifierItem host on the session bus, and
 // the user's runtime folder.
 #include "platform/Desktop.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // System actions on a Linux desktop: logind over D-Bus for power, a detached process for
 // command lines, the desktop's URL opener for links.
 #include "platform/SystemActions.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What the desktop does for the program: power off, restart, start a command line, open a link.
 // One implementation per platform, chosen by the build; tests use a recording fake.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Code page 1250 conversion over our own table, so that the result does not depend on the system's converters.
 #include "store/Cp1250.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Conversion between the data file's code page 1250 bytes and text, and the code page's letter-case folding.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Code page 1250 (Windows Central European): the characters of bytes 0x80 to 0xFF.
 #include "store/Cp1250.h"
 

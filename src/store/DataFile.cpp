@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Reading through a parsed copy of the file that is checked against the file's stamp before every use, and
 // writing by read, change and atomic replace under a lock.
 #include "store/DataFile.h"

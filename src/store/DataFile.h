@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The program's data file: an INI file in code page 1250 holding the notes, tasks, diary and photo album.
 #pragma once
 

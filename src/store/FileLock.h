@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Keeps other copies of the program from rewriting the data file while one of them reads, changes and
 // replaces it.
 #pragma once

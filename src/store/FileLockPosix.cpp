@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The lock is flock(2) on the folder that holds the file: the system lets it go when its holder dies,
 // however it dies, it needs no file of its own, and it works before the data file exists.
 #include "store/FileLock.h"

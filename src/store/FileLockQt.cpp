@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The lock is a lock file beside the data file, where the system offers no lock that dies with its holder;
 // a lock file left by a crashed copy is recognised as stale by QLockFile.
 #include "store/FileLock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What the file system tells about a file without reading it: enough to know that its bytes are the ones read
 // before.
 #pragma once

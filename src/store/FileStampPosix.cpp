@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // File stamps from stat(2): device, inode, size and the nanosecond modification and status-change times.
 #include "store/FileStamp.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Byte-order marks and the conversions to and from UTF-16; code page 1250 files pass through untouched.
 #include "store/FileText.h"
 

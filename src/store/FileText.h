@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The data file's bytes as INI text in the encoding the file was written in, and the file's bytes after an edit,
 // written back in that same encoding.
 #pragma once

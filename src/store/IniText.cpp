@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // One pass over the file's bytes records offsets only; edits splice the changed line into a copy.
 #include "store/IniText.h"
 

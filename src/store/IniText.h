@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The data file's bytes seen as an INI file: where its sections, entries and values are, and the edits that
 // change one line and keep every other byte as it was.
 #pragma once

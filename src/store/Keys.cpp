@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Key builders: every reader, writer and deleter of a section builds its keys here.
 #include "store/Keys.h"
 

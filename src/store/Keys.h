@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The keys of the data file, built from plain numbers: notes, tasks, diary entries and album pictures.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The two readings a listed line is taken apart by: its month letters and a two-character number.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The month abbreviations that begin every note, task, diary and album key.
 #include "store/Keys.h"
 

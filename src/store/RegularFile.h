@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Reading the data file whole, only when it is a regular file, without ever waiting on what stands in its place.
 #pragma once
 

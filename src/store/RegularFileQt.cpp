@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Regular-file reads where the system offers no non-blocking open: the name is looked at, then opened.
 #include "store/RegularFile.h"
 

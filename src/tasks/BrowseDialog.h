@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The file-open dialog of the task editor's Browse; tests answer it through a hook, so that no modal
 // dialog ever opens under them.
 #pragma once

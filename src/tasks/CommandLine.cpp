@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Command lines of run tasks, read the way the stored texts were written: quotation marks group words.
 #include "tasks/CommandLine.h"
 

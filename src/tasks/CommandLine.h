@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The command line of a run task: how its text reads as a program and its arguments, and how a picked
 // path is written into it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The scheduler: the book's one-second tick that shows today's note and carries out due tasks, and the
 // timers that follow a fired shutdown or restart.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The task editor: the left half of the tasks page, where tasks are written, listed and deleted.
 #pragma once
 

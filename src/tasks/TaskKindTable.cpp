@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The kinds' texts, as the user has always seen them (the two spellings of "újraindul" included).
 #include "tasks/TaskKindTable.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The texts of each kind of task: its entries in the two kind pick-lists and what the editor shows for it.
 #pragma once
 

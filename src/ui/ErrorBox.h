@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The program's error box: caption "Virandol III.", the error icon, the error's text ending in a full stop.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A sentence made of several labels in one row: each part after the first starts at the previous
 // part's right edge plus a gap; the chain re-places its parts whenever one of their texts changes.
 #pragma once

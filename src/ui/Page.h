@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // One page of the book: a 680 x 486 two-page parchment spread laid over the book window, with
 // helpers for the things every page has (headings with drop caps, ornaments, picture buttons).
 #pragma once

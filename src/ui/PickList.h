@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A pick-list: cream and navy, flat, no typing. Its reaction runs only on the user's choice
 // (userPicked); a selection made by the program is quiet.
 #pragma once

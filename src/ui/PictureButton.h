@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A small framed picture that acts as a button: tooltip, hand cursor, clicked() on a left click.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A borderless, always-on-top window painted with one picture and clipped to the picture's outline;
 // dragging the picture moves the window.
 #pragma once

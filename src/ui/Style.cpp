@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The page font (embedded at build time) and the colours of the book.
 #include "ui/Style.h"
 

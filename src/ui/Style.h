@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The look of every text of both windows: the page font, its colours, the list-box style.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // One label of a page: as wide as its text in its font, drawn transparently over the page picture.
 #pragma once
 

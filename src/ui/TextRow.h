@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // One row of a sentence with boxes in it: texts, pick-lists, one-line text boxes and picture buttons, laid
 // left to right at their places.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Transparent text boxes, and laying out only the lines that fit for a box that shows no more.
 #include "ui/TransparentTextBox.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A transparent, borderless, word-wrapping multi-line text box; the page picture shows behind it.
 // Its text area is exactly the box's width (no margin, no scroll bar), so the text wraps as a
 // QTextDocument of that width lays it out.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // virand-almanac --ics: which events a calendar holds, how notes are taken or left out, and bad arguments.
 #include "AlmanacTool.h"
 #include "TestSupport.h"

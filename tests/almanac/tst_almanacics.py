@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """virand-almanac --ics read by a parser that is not ours (python3-icalendar), run as a program."""
 
 import datetime

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The two almanac pages in the book window: what they read after a tick of the almanac timer, before
 // the first one, across a change of date, under other pages, and that their texts keep apart and
 // inside their halves of the book for the widest values of every table.

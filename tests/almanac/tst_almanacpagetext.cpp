@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The almanac pages' lines as words and places: their shape, the words before the first tick, and
 // how a line reads.
 #include "almanac/AlmanacPageText.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // virand-almanac: what it prints for a moment, and how it refuses bad arguments.
 #include "AlmanacTool.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The perpetual calendar half-page and the movable feasts page: what they show when the book opens,
 // how they answer the user's picks (keyboard and mouse), that the program's own selections run no
 // reaction, and that their texts keep inside their halves for the widest values.

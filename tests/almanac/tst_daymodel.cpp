@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The day model: greeting, day and week of the year, what is left of the year and the day, the sun's
 // period and the month's names, at the edges where they change.
 #include "almanac/DayModel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The iCalendar writer's TEXT escaping and its folding of long lines by UTF-8 octets.
 #include "ICalendarWriter.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Easter Sunday against published dates, and the feast lines against their table and the calendar.
 #include "almanac/MonthNames.h"
 #include "almanac/MovableFeasts.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The name-day calendar and the names a day shows for itself and the next three days.
 #include "almanac/DayModel.h"
 #include "almanac/NameDayCalendar.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The perpetual calendar's weekday rule against the standard library's proleptic Gregorian calendar.
 #include "almanac/PerpetualCalendar.h"
 #include "common/AppError.h"

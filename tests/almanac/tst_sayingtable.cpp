@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The sayings of notable days: which days have one, how many lines, and the texts.
 #include "almanac/DayModel.h"
 #include "almanac/SayingTable.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Both windows of the program built in a temporary working directory, with a fixed clock, a
 // recording error reporter, recording system actions and a quit that only counts.
 #pragma once

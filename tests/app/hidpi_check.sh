@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # The real program at QT_SCALE_FACTOR=2 under Xvfb: its windows are twice the size and the artwork is
 # painted at ratio 2, not scaled up: a brass corner of the cover as captured is the ratio-2 painting
 # of virand-art to the pixel, and unlike the ratio-1 painting scaled up.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Starts the real program as a user would, under its own Xvfb, on temporary folders only:
 #   tests/app/program_start.sh BUILD_DIR
 # - the command line: --version, --help, an unknown option (one line on stderr, status 2);

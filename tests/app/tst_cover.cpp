@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The cover window: start-up with and without a good icon file, the notification-area icon and its
 // menu, the alert panel, the cover timer and every way out.
 #include "AppFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Page navigation of the book window: every control from every state that shows it, the pages'
 // invariants, and the ways the book is opened from the notification area.
 #include "AppFixture.h"

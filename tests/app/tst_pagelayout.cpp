@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The pages' texts in our font: no two texts overlap and every text stays inside its half of the book.
 #include "AppFixture.h"
 #include "LayoutCheck.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The program's command line: data folder options, Qt's own options let through, errors in one line.
 #include "app/StartOptions.h"
 

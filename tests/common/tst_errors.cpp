@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The error path: the full-stop rule of the error box and the guard that stops an action.
 #include "TestSupport.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The editors' core without any widget: listed lines taken apart by position (hand-edited lines included),
 // keys from what the boxes show, the lists in the user's order and read again after every change.
 #include "TestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The hand-made layout of the help answers, checked with Qt's own text layout in the page font at the
 // answer box's size: hyphen breaks at line ends, step 2 on a line of its own, the whole answer inside the box.
 #include "help/HelpTopics.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The help page: its start state, the user's picks, and the answers' hand layout in the real answer box.
 #include "AppFixture.h"
 #include "PageDriver.h"

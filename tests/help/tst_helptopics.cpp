@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The help table: the 19 questions in the topic box's order, what each answer opens with and names, the
 // form of the two-step answers, and the exact-text lookup behind the topic box.
 #include "help/HelpTopics.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Installs the build into a temporary prefix and checks what a desktop reads of it:
 #   tests/install/install_check.sh BUILD_DIR
 # the desktop entry and the AppStream metainfo validate, the icon theme holds every size painted by
@@ -34,6 +37,11 @@ done
 for page in virand virand-almanac; do
     [[ -f $prefix/share/man/man1/$page.1.gz ]] || fail "no manual page for $page"
 done
-[[ $("$prefix/bin/virand" --version) == "virand "* ]] || fail "virand --version from the prefix"
-[[ $("$prefix/bin/virand-almanac" --version) == "virand-almanac "* ]] || fail "virand-almanac --version from the prefix"
+for program in virand virand-almanac; do
+    version=$("$prefix/bin/$program" --version)
+    [[ $version == "$program "* ]] || fail "$program --version from the prefix"
+    # The version, then the licence in one line.
+    [[ $(sed -n 2p <<<"$version") == "Licence: GPL-2.0-or-later "* && $(wc -l <<<"$version") -eq 2 ]] ||
+        fail "$program --version does not name the licence in its second line: $version"
+done
 echo "install: all checks passed"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Builds the Debian package, unpacks it and runs the terminal companion from the unpacked tree;
 # lintian must report no errors. Skipped (status 77) where dpkg-deb is missing.
 #   tests/install/package_check.sh BUILD_DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The diary page as the user sees it, for the diary and album tests: the book open at the diary, its
 // controls, the data file, and helpers for picking dates and restarting the program.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Picture files made by the tests: JPEGs with an orientation tag or in CMYK, small EMF and WMF metafiles.
 #pragma once
 

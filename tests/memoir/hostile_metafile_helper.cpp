@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A stand-in for the metafile helper that misbehaves as its input file asks, to prove the limits it runs
 // under. Left alone it would end with a valid answer, so a load that succeeds means a limit did not work.
 //   loop: spins for a minute of processor time    sleep: waits a minute

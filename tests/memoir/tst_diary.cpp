@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The diary as the user drives it: the date boxes and the years they list, start-up loading against a date
 // change, save, ask delete and confirm, the notice line and its timer, the text box's reactions (prompt,
 // Enter, paste, scrolling) and texts the data file cannot hold.

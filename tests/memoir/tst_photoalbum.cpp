@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The photo album and the magnifier as the user drives them: the frames and their menu, Insert, Enlarge,
 // Remove, the day's pictures saved, loaded and deleted with the diary, pictures that cannot be loaded, the
 // fit-and-centre rule in frame and magnifier, upright photos, and the picture dialog.

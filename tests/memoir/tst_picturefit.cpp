@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The fit-and-centre rule of the album's frames and the magnifier.
 #include "memoir/PictureFit.h"
 

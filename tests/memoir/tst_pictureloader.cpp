@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Picture loading: every type and its letter case, the loader's error texts, JPEG scaling, orientation and
 // colour spaces, damaged and hostile files, the metafile helper's limits, and loading in worker threads.
 #include "PictureFixtures.h"

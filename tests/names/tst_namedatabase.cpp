@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The name database as a whole: the list and its order, the rules of each column, the origin vocabulary,
 // the telling entries and the exact lookup.
 #include "names/NameDatabase.h"

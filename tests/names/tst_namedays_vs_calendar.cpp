@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The name database's name days against the name-day calendar as the almanac's tests write it out: every
 // listed name stands in the calendar, and each entry's NameDays names exactly its days there, apart from
 // two entries written otherwise.

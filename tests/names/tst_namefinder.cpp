@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The name-day finder on its page: the start state, the user's picks, quiet selections from code,
 // and every name's values laid out in the page font within the left half.
 #include "AppFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The note editor as the user drives it (keys on the boxes, typing, clicks on the pictures): saving, picking,
 // deleting, the sorted list and its count, a refused write, hand-edited lines, and today's note on the second
 // almanac page at the scheduler's tick.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Helper process of the data file tests: writes numbered keys one after the other into a data file, or makes
 // one write or delete (for tests that run it under another user).
 // Usage: datafile_writer <file> <key prefix> <count> <value length>

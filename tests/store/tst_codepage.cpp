@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Our code page 1250 table against the system's converter, and the letter-case folding it gives.
 #include "TestSupport.h"
 

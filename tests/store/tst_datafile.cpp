@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The data file against hand-made files: what a reader sees, the exact bytes a write or delete leaves,
 // refused writes, long values and big sections, and changes made behind the program's back.
 #include "TestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The data file shared by processes: a writer killed at any moment leaves a whole file and no copy after the
 // next start, and two writers at once lose none of each other's keys.
 #include "TestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The data file seen through the program: the creation step over a name that holds no regular file, and a
 // huge note of today on the second almanac page.
 #include "AppFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Key builders, the sections of the task kinds, and taking listed lines apart.
 #include "TestSupport.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What every page's layout must hold in our font, checked the same way for every page.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Drives the book's pages as the user does: finds controls by their names, picks entries with the keyboard
 // or in the open list, types into text boxes, clicks pictures and labels, and reads what labels show.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Reference values the tests compare with, written out here once rather than taken from the code under test.
 #pragma once
 

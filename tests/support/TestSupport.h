@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Fixtures shared by the tests: a recording error reporter, a recording system-actions fake and a
 // scoped temporary working directory.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A run task's command line read as a program and its arguments, and a picked path written as one word.
 #include "tasks/CommandLine.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The scheduler's tick over simulated days and years with a fixed clock: which task fires when, once, in the
 // order of the kinds; what it tells the alert, the system and the task editor; the 30-second timers.
 #include "AppFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The system actions of fired tasks, end to end with the program's real platform layer: shutdown and restart
 // asked of a stand-in logind on a private system bus started here (never the machine's own), a refusal said
 // once, and run tasks started as real programs with their arguments and without our window-system choice.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The task editor as the user drives it (keys on the boxes, typing, clicks on the pictures): the kinds and
 // their texts, saving and replacing, the list and its kind, picking a line by character positions, deleting
 // the picked task, the file dialog of a run task, a refused write and hand-edited lines.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Tests of the painted pictures: sizes at every ratio, the same picture on every run, the window outlines
 // of the cover and the book, the page spread meeting the book without a seam, the icon file.
 #include "IcoFile.h"

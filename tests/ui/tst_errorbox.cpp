@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The error box under a failure that repeats every second: one box for one text, however often it comes.
 #include "ui/ErrorBox.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The embedded page font shows lining figures: every digit stands on the baseline as tall as a capital,
 // so "0" cannot be read as "o" nor "1" as "ı" in the day boxes and page numbers.
 #include "ui/Style.h"

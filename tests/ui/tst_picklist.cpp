@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Pick-lists: the open list's rows are 23 pixels high, it shows as many rows as asked, and a row's
 // text, accents and descenders, stays inside its row.
 #include "ui/PickList.h"

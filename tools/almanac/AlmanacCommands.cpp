@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What the terminal companion's commands print, and the parsing of their values.
 #include "AlmanacCommands.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // virand-almanac, the terminal companion: its whole run as a function of its arguments and a clock.
 #pragma once
 

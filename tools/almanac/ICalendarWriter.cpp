@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Writing an iCalendar file: escaped TEXT values and lines folded by octets.
 #include "ICalendarWriter.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // An iCalendar (RFC 5545) file of all-day events, written line by line as the format wants it.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // virand-almanac --ics: the events of each kind, and the calendar file made of them.
 #include "IcsCommand.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // virand-almanac --name: a given name's origin, meaning and name days, as the finder shows them.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The options of virand-almanac: one table, one loop. A new option is one row and one function.
 #include "AlmanacCommands.h"
 #include "AlmanacTool.h"
@@ -5,6 +8,7 @@
 #include "NameCommand.h"
 #include "almanac/MovableFeasts.h"
 #include "almanac/PerpetualCalendar.h"
+#include "common/Licence.h"
 
 #include <QHash>
 
@@ -84,7 +88,7 @@ ToolRun printHelp(const OptionCall&, const Clock&);
 
 ToolRun printVersion(const OptionCall&, const Clock&)
 {
-    return {ExitOk, QStringLiteral("virand-almanac " VIRAND_VERSION "\n"), {}};
+    return {ExitOk, QStringLiteral("virand-almanac " VIRAND_VERSION "\n" VIRAND_LICENCE_LINE), {}};
 }
 
 constexpr std::array<Modifier, 2> IcsModifiers = {{{"--to", "YYYY"}, {"--only", "names|feasts|notes"}}};

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // virand-almanac: prints the almanac pages of now or of a given local date and time, a date's weekday
 // by the perpetual calendar, or a year's movable feasts.
 #include "AlmanacTool.h"

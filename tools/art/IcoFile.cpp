@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The .ico container: a directory of entries, each a 32-bit bottom-up DIB with an AND mask, or a PNG.
 #include "IcoFile.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // virand-art: renders the program's pictures to files for review, times them, and writes the icon file.
 //   virand-art --icon FILE          writes the application icon (16, 24, 32, 48, 64, 256 pixels) as a .ico
 //   virand-art --icon-png SIZE FILE writes the application icon at SIZE x SIZE pixels as a PNG

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 # Build-time copy of a font whose digits show its lining figures (lining_figures.py beside this file).
 
 # The first python3 on the search path that has fontTools: a python3 of another installation that

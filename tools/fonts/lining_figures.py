@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """Writes a copy of an OpenType font whose digits 0-9 show the font's own lining figures.
 
 The page font's default figures are old-style: "0" reads as "o" and "1" as "ı" in the day boxes and page

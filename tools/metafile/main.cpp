@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // virand-metafile: turns one enhanced (EMF) or Windows (WMF) metafile into pixels for the photo album.
 //
 // Usage: virand-metafile emf|wmf <file> <max width> <max height>

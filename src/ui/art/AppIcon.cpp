@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The application icon: a closed leather book with a brass clasp, simplified at small sizes so it stays legible.
 #include "ui/art/Brass.h"
 #include "ui/art/GoldLayer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The table of pictures and sizes, the painter dispatch and the per-screen cache.
 #include "ui/art/Artwork.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The program's pictures, painted from code: the same picture on every run, at any device pixel ratio.
 #pragma once
 

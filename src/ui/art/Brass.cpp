@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Brass fittings: a radial highlight for the metal, a bevel from a light-to-dark stroke, domed rivets.
 #include "ui/art/Brass.h"
 

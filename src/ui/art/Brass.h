@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Brass fittings of the cover: corner pieces, clasps, rivets; gradients lit from the top left.
 #pragma once
 

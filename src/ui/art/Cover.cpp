@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The closed book's front board: tooled leather, gold frames and title, brass corners and two clasps.
 #include "ui/art/Brass.h"
 #include "ui/art/GoldLayer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The about page's great initial over the arms, and the badges of the sites thanked in the preface.
 #include "ui/art/Heraldry.h"
 #include "ui/art/Lettering.h"

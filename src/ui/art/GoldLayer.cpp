@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Gold tooling on a layer of its own, so that wear and the pressed-in rim follow the shapes exactly.
 #include "ui/art/GoldLayer.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Gold tooling: what is painted on the layer is gilded, rubbed in places and pressed into the surface below.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The hand cursor of clickable pictures and labels: a pointing hand in a lace cuff.
 #include "ui/art/Palette.h"
 #include "ui/art/Pictures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The coat of arms, drawn in a 100 x 125 design space and scaled to the box it is given.
 #include "ui/art/Heraldry.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The kept images, under one lock; painting one may ask for another, hence the recursive lock.
 #include "ui/art/ImageCache.h"
 

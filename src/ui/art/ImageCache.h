@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Pictures that other pictures are cut from or laid over, painted once per device pixel ratio.
 #pragma once
 

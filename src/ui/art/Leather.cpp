@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Grained leather: the grain from a cached seamless tile of cellular (Worley) and value noise, slow creases and
 // dye over it; each pixel is shaded by the slope of the height, the board darkened and rubbed towards its edge.
 #include "ui/art/Leather.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Grained leather: a height map of pebbles, fine grain and creases, lit from the top left, worn at the edges;
 // blind-tooled lines pressed into it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Letter outlines from the embedded bold face, read straight from its data so that no font needs installing.
 #include "ui/art/Lettering.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Letters as outlines, from the bold book face built into the program, for gilded and painted titles.
 #pragma once
 

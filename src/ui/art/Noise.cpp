@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Value noise: hashed lattice values blended with a quintic fade; cellular noise after Worley (1996).
 #include "ui/art/Noise.h"
 

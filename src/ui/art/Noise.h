@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Seeded value noise and cellular noise: the grain of leather, the clouds of parchment, the wear of gold.
 #pragma once
 

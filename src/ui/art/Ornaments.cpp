@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Ornament outlines, drawn from cubic curves so they stay clean at any size.
 #include "ui/art/Ornaments.h"
 

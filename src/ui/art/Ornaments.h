@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Printer's ornaments as outlines: the ivy-leaf fleuron, lozenges, tapered rules.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The open book and everything made of its paper: the page spread, the alert's page, the magnifier's plate,
 // the sheets laid on pages and the album page.
 #include "ui/art/GoldLayer.h"

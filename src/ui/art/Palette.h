@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The colours the pictures share: the program's ink colours and the materials of the book.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Parchment per pixel from value noise (clouds, tooth, aged edges, fold shadow), flaws with the painter.
 #include "ui/art/Parchment.h"
 

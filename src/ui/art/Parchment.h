@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Parchment: warm ivory with low clouds, paper tooth, aged edges, the fold of an open book, fibres and foxing.
 #pragma once
 

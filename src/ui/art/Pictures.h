@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The painters of the single pictures, each returning a canvas at the device pixel ratio.
 #pragma once
 

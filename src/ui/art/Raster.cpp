@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Pixel-level helpers: canvases, box blur, soft shadows, colour grain and rubbed wear.
 #include "ui/art/Raster.h"
 

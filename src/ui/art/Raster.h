@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Pixel-level helpers of the painters: canvases at a device pixel ratio, blur, soft shadows, grain.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A small seeded random generator (SplitMix64) whose sequence is the same on every platform.
 #pragma once
 

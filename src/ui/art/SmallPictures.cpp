@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Picture buttons, drop-down pictures and ornaments: one frame style (a gilt rim round a leather label with a
 // gilt sign) and one ink for the ornaments, so they read as a set.
 #include "ui/art/GoldLayer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // libFuzzer target: one write or delete through DataFile on a file of any bytes, checked against the writer's
 // invariants. A write: the key then reads back its value, every other key of its section and every key of
 // another section read as before, and no byte outside the touched line changes; a refused write changes no

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // libFuzzer target: any bytes as the data file. The reader must neither crash nor contradict itself: every
 // listed entry's key finds an entry with that key at or before it, values lie inside their lines, and an
 // empty edit writes the file back byte for byte (in each encoding a byte-order mark can name).
