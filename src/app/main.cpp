@@ -110,6 +110,7 @@ int main(int argc, char** argv)
                                    book = std::make_unique<TForm2>(context, cover);
                                    cover.setBook(book.get());
                                },
+                               [] { Artwork::releasePaintingSources(); },
                            });
     return QApplication::exec();
 }

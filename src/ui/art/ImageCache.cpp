@@ -7,6 +7,7 @@
 namespace {
 
 QRecursiveMutex mutex;
+bool keeping = true;
 
 QHash<QPair<int, qreal>, QImage>& store()
 {
@@ -24,7 +25,8 @@ QImage cachedImage(CachedImage key, qreal dpr, const std::function<QImage()>& pa
     if (it != store().constEnd())
         return *it;
     QImage image = paint();
-    store().insert(k, image);
+    if (keeping)
+        store().insert(k, image);
     return image;
 }
 
@@ -32,4 +34,12 @@ void clearImageCache()
 {
     QMutexLocker lock(&mutex);
     store().clear();
+    keeping = true;
+}
+
+void releaseImageCache()
+{
+    QMutexLocker lock(&mutex);
+    store().clear();
+    keeping = false;
 }
