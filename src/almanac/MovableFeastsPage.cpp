@@ -8,7 +8,6 @@
 #include "common/ErrorReporter.h"
 #include "common/LocalDateTime.h"
 #include "common/TableText.h"
-#include "ui/ItemLists.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
 #include "ui/Style.h"
@@ -130,7 +129,7 @@ MovableFeastsPage::MovableFeastsPage(Page& page, ErrorReporter& errorReporter)
 void MovableFeastsPage::create(CreationStep step, const LocalDateTime& now)
 {
     if (step == CreationStep::FillLists) {
-        FeastYearBox->setItemsQuietly(numberItems(FeastFirstYear, FeastLastYear, 4));
+        FeastYearBox->setNumbersQuietly(FeastFirstYear, FeastLastYear, 4);
     } else if (step == CreationStep::SelectStart) {
         FeastYearBox->selectQuietly(std::clamp(now.year, FeastFirstYear, FeastLastYear) - FeastFirstYear);
         showFeasts();

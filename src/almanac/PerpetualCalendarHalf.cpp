@@ -63,7 +63,7 @@ PerpetualCalendarHalf::PerpetualCalendarHalf(Page& page, ErrorReporter& errorRep
 void PerpetualCalendarHalf::create(CreationStep step, const LocalDateTime& now)
 {
     if (step == CreationStep::FillLists) {
-        YearBox->setItemsQuietly(numberItems(PerpetualFirstYear, PerpetualLastYear, 4));
+        YearBox->setNumbersQuietly(PerpetualFirstYear, PerpetualLastYear, 4);
     } else if (step == CreationStep::SelectStart) {
         const int year = std::clamp(now.year, PerpetualFirstYear, PerpetualLastYear);
         YearBox->selectQuietly(year - PerpetualFirstYear);

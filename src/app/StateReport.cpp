@@ -43,6 +43,12 @@ StateReport::StateReport() = default;
 bool StateReport::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && !painted && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        // The first picture on the screen, which start-up timings measure to.
+        painted = true;
+        std::fprintf(stderr, "painted %s\n", qPrintable(watched->objectName()));
+        std::fflush(stderr);
+    }
     if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange ||
          type == QEvent::WindowStateChange) &&
         watched->isWidgetType() && !pending) {

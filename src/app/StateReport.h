@@ -11,7 +11,7 @@
 // windows or the page seen change: "state cover=shown book=hidden page=Form2 cover-window=ID
 // book-window=0" (a window is shown, minimized or hidden; the page is the highest visible page panel,
 // or the book window itself for the main page; a shown window's id in the window system, else 0).
-// Off, it does nothing.
+// The first paint of any window is reported once as "painted NAME". Off, it does nothing.
 class StateReport final : public QObject {
 public:
     // Starts reporting when the environment asks for it; the report lives as long as the application.
@@ -25,5 +25,6 @@ private:
     void report();
 
     bool pending = false;
+    bool painted = false;
     QString last;
 };

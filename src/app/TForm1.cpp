@@ -139,12 +139,21 @@ void TForm1::ShowAlert(const QString& title, const QString& text)
     showInPlace();
 }
 
+void TForm1::setBook(TForm2* bookWindow)
+{
+    book = bookWindow;
+    if (book && handOverWhenBookIsSet)
+        CoverTimerTick();
+}
+
 void TForm1::CoverTimerTick()
 {
-    hide();
     CoverTimer->stop();
-    if (book)
-        book->OpenBookAtCoverTimer();
+    handOverWhenBookIsSet = !book;
+    if (!book)
+        return;
+    hide();
+    book->OpenBookAtCoverTimer();
 }
 
 void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason)

@@ -29,7 +29,9 @@ public:
     explicit TForm1(AppContext& context, std::function<void()> quitApplication = {});
     ~TForm1() override;
 
-    void setBook(TForm2* bookWindow) { book = bookWindow; }
+    // The book is built while the cover shows; a cover timer that ran out before it was complete hands
+    // over as soon as it is set.
+    void setBook(TForm2* bookWindow);
 
     // Brings the cover to the front with the alert panel showing title and text.
     void ShowAlert(const QString& title, const QString& text) override;
@@ -37,7 +39,8 @@ public:
     void QuitProgram();
     // What the notification-area icon's mouse events do.
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
-    // The cover timer's tick: hide the cover, stop the timer, open the book.
+    // The cover timer's tick: hide the cover, stop the timer, open the book; without a book yet, the
+    // cover stays until the book is set.
     void CoverTimerTick();
 
     // True when the desktop's tray host delivers activations instead of double clicks
@@ -67,5 +70,6 @@ private:
     TForm2* book = nullptr;
     QIcon icon;
     bool trayHostActivates = false;
+    bool handOverWhenBookIsSet = false;
     bool quitting = false;
 };

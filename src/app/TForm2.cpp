@@ -234,9 +234,14 @@ void TForm2::OpenLink(const QString& target, LinkWindow window)
 void TForm2::AlmanacTimerTick()
 {
     guarded(context.errors, [&] {
-        const DayModel model = computeDayModel(context.clock.now());
+        LocalDateTime minute = context.clock.now();
+        minute.second = 0;
+        if (shownMinute == minute)
+            return;
+        const DayModel model = computeDayModel(minute);
         for (BookPart* part : parts)
             part->almanacTick(model);
+        shownMinute = minute;
     });
 }
 

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "common/LocalDateTime.h"
 #include "platform/SystemActions.h"
 #include "ui/SkinnedWindow.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class BookPart;
@@ -41,7 +43,8 @@ public:
     // Page 1..9 by its number: page(7) is P7_Feladatok.
     Page* page(int number) const { return allPages.at(static_cast<std::size_t>(number - 1)); }
 
-    // Timer ticks, each taking its one clock reading.
+    // Timer ticks, each taking its one clock reading. The almanac's pages change with the minute at
+    // the finest, so a tick in the minute the pages already show does nothing more.
     void AlmanacTimerTick();
     void SchedulerTimerTick();
 
@@ -72,4 +75,6 @@ private:
     Page* P9_Mozgo_Unnepek = nullptr;
     std::array<Page*, 9> allPages{};
     std::vector<BookPart*> parts;
+    // The minute the almanac's pages show (its second is 0), none before the first tick.
+    std::optional<LocalDateTime> shownMinute;
 };

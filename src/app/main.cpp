@@ -6,6 +6,7 @@
 #include "app/DataFolder.h"
 #include "app/InputScript.h"
 #include "app/SingleInstance.h"
+#include "app/StagedStart.h"
 #include "app/StartOptions.h"
 #include "app/StateReport.h"
 #include "app/TForm1.h"
@@ -14,11 +15,13 @@
 #include "platform/Desktop.h"
 #include "ui/ErrorBox.h"
 #include "ui/Style.h"
+#include "ui/art/Artwork.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -95,10 +98,22 @@ int main(int argc, char** argv)
     const auto system = createPlatformSystemActions();
     AppContext context{clock, errors, *system};
 
+    // The cover shows first; the book is built while it shows, and the cover hands over when both its
+    // three seconds are over and the book is complete.
     TForm1 cover(context);
-    TForm2 book(context, cover);
-    cover.setBook(&book);
-    instance.onOpenRequest([&book] { book.OpenBookAtMainPage(); });
+    std::unique_ptr<TForm2> book;
+    instance.onOpenRequest([&book] {
+        if (book)
+            book->OpenBookAtMainPage();
+    });
     cover.showInPlace();
+    new StagedStart(cover, {
+                               [] { Artwork::pixmap(Picture::Book); },
+                               [&] {
+                                   book = std::make_unique<TForm2>(context, cover);
+                                   cover.setBook(book.get());
+                               },
+                               [] { Artwork::releasePaintingSources(); },
+                           });
     return QApplication::exec();
 }

@@ -4,10 +4,12 @@
 // Pick-lists that react to the user only.
 #include "ui/PickList.h"
 
+#include "ui/NumberListModel.h"
 #include "ui/PictureButton.h"
 #include "ui/Style.h"
 
 #include <QAbstractItemView>
+#include <QListView>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -78,6 +80,17 @@ void PickList::setItemsQuietly(const QStringList& items, int index)
     const QSignalBlocker quiet(this);
     clear();
     addItems(items);
+    setCurrentIndex(index);
+}
+
+void PickList::setNumbersQuietly(int first, int last, int digits, int index)
+{
+    const QSignalBlocker quiet(this);
+    // The combo box deletes the model it owned before; the new one is its child in turn.
+    setModel(new NumberListModel(first, last, digits, this));
+    // Every row is one line high: the open list need not measure thousands of rows.
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setUniformItemSizes(true);
     setCurrentIndex(index);
 }
 

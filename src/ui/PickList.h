@@ -19,6 +19,9 @@ public:
     void selectQuietly(int index);
     // Replaces the items without running any reaction; the selection becomes `index`.
     void setItemsQuietly(const QStringList& items, int index = -1);
+    // Replaces the items with the numbers first..last (leading zeros to `digits` places), made when they
+    // are shown, without running any reaction; the selection becomes `index`.
+    void setNumbersQuietly(int first, int last, int digits, int index = -1);
 
     // The 21 x 31 drop-down picture laid over the box's right end; clicking it opens the list.
     PictureButton* attachDropDown(QPoint position);

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPalette>
+#include <QResource>
 #include <QWidget>
 
 namespace {
@@ -22,7 +23,14 @@ bool loadPageFonts()
 {
     // Only the regular face is embedded: the packaged bold face lacks the accented letters, so drop caps
     // such as "Ü" and "É" would come from another font. Drop caps are emboldened from the regular face.
-    const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/EBGaramond12-Regular.otf"));
+    // Handed over as the program's own bytes, which the font engine reads in place: loaded from the
+    // resource's path, the font would be copied onto the heap once more.
+    const QResource resource(QStringLiteral(":/fonts/EBGaramond12-Regular.otf"));
+    const QByteArray bytes =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()))
+            : resource.uncompressedData();
+    const int regular = QFontDatabase::addApplicationFontFromData(bytes);
     if (regular < 0)
         return false;
     const QStringList families = QFontDatabase::applicationFontFamilies(regular);

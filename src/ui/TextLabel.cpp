@@ -30,12 +30,13 @@ TextLabel::TextLabel(const QString& text, TextStyle textStyle, QWidget* parent)
     setContentsMargins(0, TopBleed, 0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
-    setText(text);
+    QLabel::setText(text);
+    fitToText();
 }
 
 void TextLabel::setText(const QString& text)
 {
-    if (text == QLabel::text() && !text.isEmpty())
+    if (text == QLabel::text())
         return;
     QLabel::setText(text);
     fitToText();

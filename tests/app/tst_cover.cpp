@@ -97,6 +97,25 @@ private slots:
         QCOMPARE(app.book->seenPage(), app.book->page(1));
     }
 
+    // The book is built while the cover shows: a cover timer that runs out before the book is complete
+    // leaves the cover up until the book is there, then hands over once.
+    void coverWaitsForAnUnfinishedBook()
+    {
+        AppFixture app;
+        app.cover->setBook(nullptr);
+        app.cover->showInPlace();
+        app.cover->CoverTimerTick();
+        QVERIFY(app.cover->isVisible());
+        QVERIFY(!app.cover->CoverTimer->isActive());
+        QVERIFY(!app.book->isVisible());
+        app.cover->setBook(app.book.get());
+        QVERIFY(!app.cover->isVisible());
+        QVERIFY(app.book->isVisible());
+        app.book->hide();
+        app.cover->setBook(app.book.get());
+        QVERIFY2(!app.book->isVisible(), "the cover handed over a second time");
+    }
+
     void bookOpenedFromTheIconBeforeTheCoverTimerStaysOpen()
     {
         AppFixture app;

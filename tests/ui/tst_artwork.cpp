@@ -92,7 +92,7 @@ void TestArtwork::everyPicture_data()
             QTest::addRow("%s at %g", Artwork::nameOf(static_cast<Picture>(i)), dpr) << i << dpr;
 }
 
-// Every picture has its size at the ratio, shows something, and is painted the same way twice.
+// Every picture has its size at the ratio, shows something, and is painted the same way every time.
 void TestArtwork::everyPicture()
 {
     QFETCH(int, picture);
@@ -106,6 +106,10 @@ void TestArtwork::everyPicture()
     Artwork::clearCache();
     const QImage second = Artwork::paint(p, dpr);
     QVERIFY2(first == second, "painting the picture again gives another image");
+
+    // Once the program lets go of what pictures are cut from, a picture is cut from a fresh source.
+    Artwork::releasePaintingSources();
+    QVERIFY2(Artwork::paint(p, dpr) == first, "painted after its sources were let go, the picture differs");
 }
 
 void TestArtwork::windowOutline_data()

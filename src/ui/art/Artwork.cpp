@@ -7,6 +7,7 @@
 #include "ui/art/ImageCache.h"
 #include "ui/art/Leather.h"
 #include "ui/art/Pictures.h"
+#include "ui/art/Raster.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -243,6 +244,14 @@ void clearCache()
     cache().clear();
     clearImageCache();
     clearLeatherGrain();
+}
+
+void releasePaintingSources()
+{
+    pixmap(Picture::PageSpread);
+    releaseImageCache();
+    clearLeatherGrain();
+    stopPaintingThreads();
 }
 
 QCursor handCursor()

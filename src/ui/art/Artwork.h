@@ -65,6 +65,10 @@ QPixmap pixmap(Picture picture);
 // Forgets every painted picture, so the next call paints afresh (after a change of screen, and in tests).
 void clearCache();
 
+// Lets go of the large pictures the others are cut from (the page spread, the cover) once the windows
+// are built: the page spread every page shows is made first, anything cut later paints its own source.
+void releasePaintingSources();
+
 // The hand cursor of every clickable picture and label.
 QCursor handCursor();
 

@@ -10,6 +10,7 @@
 namespace {
 
 QRecursiveMutex mutex;
+bool keeping = true;
 
 QHash<QPair<int, qreal>, QImage>& store()
 {
@@ -27,7 +28,8 @@ QImage cachedImage(CachedImage key, qreal dpr, const std::function<QImage()>& pa
     if (it != store().constEnd())
         return *it;
     QImage image = paint();
-    store().insert(k, image);
+    if (keeping)
+        store().insert(k, image);
     return image;
 }
 
@@ -35,4 +37,12 @@ void clearImageCache()
 {
     QMutexLocker lock(&mutex);
     store().clear();
+    keeping = true;
+}
+
+void releaseImageCache()
+{
+    QMutexLocker lock(&mutex);
+    store().clear();
+    keeping = false;
 }

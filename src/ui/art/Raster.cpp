@@ -33,6 +33,13 @@ struct RowJob {
 
 constexpr int band = 8;
 
+// A pool of the painting's own, so that its threads can be let go once the windows are painted.
+QThreadPool& paintingThreads()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
 void runBands(RowJob& job)
 {
     for (int y0 = job.next.fetch_add(band); y0 < job.end; y0 = job.next.fetch_add(band))
@@ -42,11 +49,19 @@ void runBands(RowJob& job)
 
 } // namespace
 
+void stopPaintingThreads()
+{
+    // Qt's own image conversions and scaling share out their rows in the global pool in the same way.
+    // Without work in hand the threads end at once; with some, they are left to end when idle.
+    paintingThreads().waitForDone(0);
+    QThreadPool::globalInstance()->waitForDone(0);
+}
+
 void parallelRows(int begin, int end, int rowCost, const std::function<void(int)>& body)
 {
     // A helper is worth waking for about this many simple pixels of work.
     constexpr qint64 workPerHelper = 60000;
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &paintingThreads();
     const qint64 work = static_cast<qint64>(std::max(0, end - begin)) * std::max(1, rowCost);
     const int helpers =
         static_cast<int>(std::min<qint64>(std::min(pool->maxThreadCount(), 8) - 1, work / workPerHelper));

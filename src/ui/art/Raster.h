@@ -34,6 +34,9 @@ void applyWear(QImage& image, quint32 seed, float scale, float amount);
 // work (rowCost: about what one row costs, in simple pixels) to pay for waking helpers. Each row must
 // depend only on its own inputs, which keeps the picture the same however the rows are shared out.
 void parallelRows(int begin, int end, int rowCost, const std::function<void(int)>& body);
+// Ends the idle helper threads of the painting and of Qt's image conversions (and frees what they hold);
+// the next parallelRows starts them again.
+void stopPaintingThreads();
 
 // A slowly varying function sampled on a coarse grid over an area and read back with bilinear blending:
 // the low-frequency noise of a picture costs a fraction of what it would per pixel. Reads outside the area
