@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Virand developers
+# SPDX-License-Identifier: GPL-2.0-or-later
+
 """Start-up and idle costs of Virand beside a minimal Qt Widgets window (one window, one label).
 
 Usage: bench_startup.py BUILD_DIR [--runs N] [--idle SECONDS] [--no-idle]

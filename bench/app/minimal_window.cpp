@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The yardstick of the start-up benchmark: one window with one label, reporting when it is shown the way
 // the program reports its first paint (a "painted" line on stderr), so both are timed by the same driver.
 #include <QApplication>

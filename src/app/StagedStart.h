@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Start-up work done in turns of the event loop once the first window is on the screen.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The items of a long number list (the year boxes' thousands of years), made when they are read.
 #pragma once
 
