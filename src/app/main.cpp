@@ -9,7 +9,9 @@
 #include "app/TForm2.h"
 #include "common/Clock.h"
 #include "platform/Desktop.h"
+#include "ui/BookLook.h"
 #include "ui/ErrorBox.h"
+#include "ui/QtCatalogue.h"
 #include "ui/Style.h"
 
 #include <QApplication>
@@ -84,6 +86,8 @@ int main(int argc, char** argv)
     // Hiding both windows leaves only the notification-area icon; only the program's ways out end it.
     QApplication::setQuitOnLastWindowClosed(false);
     Style::loadPageFonts();
+    QtCatalogue::install();
+    BookLook::install();
     StateReport::installWhenAsked();
     InputScript::installWhenAsked();
 
