@@ -4,6 +4,7 @@
 #include "common/Alerts.h"
 #include "common/Clock.h"
 #include "common/ErrorReporter.h"
+#include "common/Messages.h"
 #include "common/TableText.h"
 #include "platform/SystemActions.h"
 #include "store/Keys.h"
@@ -67,9 +68,8 @@ void Scheduler::carryOutTasks(DataFile file, TaskEditorHooks& editor, SystemActi
     tasks.emplace(Tasks{std::move(file), editor, system});
     system.setRefusalHandler([this](PowerRequest request, const QString& reason) {
         // The user was told the computer goes off; that it stays on is said once, and the program goes on.
-        const QString what =
-            request == PowerRequest::PowerOff ? QStringLiteral("kikapcsolását") : QStringLiteral("újraindítását");
-        errors.report(QStringLiteral("A számítógép %1 a rendszer elutasította: %2").arg(what, reason));
+        errors.report(request == PowerRequest::PowerOff ? Messages::powerOffRefused(reason)
+                                                        : Messages::restartRefused(reason));
     });
 }
 

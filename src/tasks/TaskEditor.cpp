@@ -2,6 +2,7 @@
 #include "tasks/TaskEditor.h"
 
 #include "common/ErrorReporter.h"
+#include "common/Messages.h"
 #include "common/TableText.h"
 #include "editing/BoxDate.h"
 #include "editing/LineLayout.h"
@@ -224,7 +225,7 @@ void TaskEditor::TaskSaveButtonClick()
         const QString key = taskKeyOf(shown);
         // Only a task line edited by hand can leave a date box empty; a task needs its whole minute for a key.
         if (key.isEmpty())
-            throw AppError(QStringLiteral("No day, hour or minute is selected for the task"));
+            throw AppError(Messages::taskMinuteNotChosen());
         const TaskKind kind = chosenKind();
         const QStringList lines = tasks.save(sectionOf(kind), key, TaskTextBox->text());
         resetDateBoxes();

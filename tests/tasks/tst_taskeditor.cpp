@@ -506,7 +506,7 @@ private slots:
         e.store(2, u"Jan. 45. - 10:00"_s, u"Túl nagy"_s);
         e.select(u"Jan. 45. - 10:00=Túl nagy"_s);
         e.driver.click(u"TaskSaveButton"_s);
-        QCOMPARE(app.errors.errors, QStringList{u"No day, hour or minute is selected for the task"_s});
+        QCOMPARE(app.errors.errors, QStringList{u"Nincs kiválasztva a feladat napja, órája vagy perce"_s});
         QCOMPARE(e.file.ReadSection(u"Üzenet"_s), QStringList{u"Jan. 45. - 10:00"_s});
     }
 

@@ -1,0 +1,39 @@
+// Every message of the program's own that the user reads in its error box, in one place, so that whoever words
+// them anew finds them all. They are Hungarian, in the book's plain register. The loaders' and the data file's
+// fixed texts ("Unable to write to %s", "Cannot open file "%s". %s", "Metafile is not valid" and the like) are
+// not among them: they stand as the program has always given them, where they are raised.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace Messages {
+
+// A character that the data file cannot hold, and its place in the text (1 for the first character).
+struct Unstorable {
+    char32_t character;
+    qsizetype place;
+};
+
+// Saving the diary: the characters of its text that the data file cannot hold, all of them with their places.
+QString diaryCharactersUnstorable(const QList<Unstorable>& characters);
+// Saving a task or a note whose date boxes a hand-edited line left empty.
+QString taskMinuteNotChosen();
+QString noteDayNotChosen();
+
+// Why the data file refused a write; each follows "Unable to write to <file>: ".
+QString lineBreakUnstorable();
+QString sectionNameRefused(const QString& section);
+QString keyRefused(const QString& key);
+QString characterUnstorable(char32_t character);
+QString notRegularFile(const QString& fileName);
+QString damagedUtf16Text();
+
+// A picture too large for the memory left.
+QString outOfMemory();
+
+// The system refused to power the computer off or to restart it; `reason` is the system's own text.
+QString powerOffRefused(const QString& reason);
+QString restartRefused(const QString& reason);
+
+} // namespace Messages
