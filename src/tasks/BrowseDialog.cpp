@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 
+#include <memory>
+
 namespace {
 
 BrowseDialog::Answer& hook()
@@ -17,7 +19,20 @@ QString BrowseDialog::pickFile(QWidget* parent, const QString& startAt)
 {
     if (hook())
         return hook()(startAt);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Tallózás"), startAt);
+    const std::unique_ptr<QFileDialog> dialog(create(parent, startAt));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().first();
+}
+
+QFileDialog* BrowseDialog::create(QWidget* parent, const QString& startAt)
+{
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Tallózás"), startAt);
+    dialog->setObjectName(QStringLiteral("BrowseDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    return dialog;
 }
 
 void BrowseDialog::answerWith(Answer answer)
