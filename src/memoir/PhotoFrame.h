@@ -32,6 +32,9 @@ signals:
     void enlargeWanted();
     void removeWanted();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void openMenu(QPoint globalPosition);
 

@@ -96,7 +96,8 @@ TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReport
     // "A 'feladat' dobozban 3 'feladat' vagyon."
     LabelChain* countRow = page.chain();
     countRow->at({Left, 372 + Shift}, QStringLiteral("A"), TextStyle::DropCap);
-    countRow->at({45, 372 + Shift}, QStringLiteral("'feladat' dobozban"), TextStyle::Body, blank);
+    // A blank after the drop cap, as in the note editor's count sentence.
+    countRow->at({Left, 372 + Shift}, QStringLiteral("'feladat' dobozban"), TextStyle::Body, blank);
     TaskCountLabel = countRow->at({190, 372 + Shift}, QStringLiteral("0"), TextStyle::Value, blank);
     TaskCountLabel->setObjectName(QStringLiteral("TaskCountLabel"));
     countRow->next(QStringLiteral(" 'feladat'"));

@@ -295,6 +295,28 @@ private slots:
         QCOMPARE(m.frame(1)->pictureRect(), QRect(44, 0, 53, 106));
     }
 
+    // The album's photo corners stand over the picture in every frame: over a 4:3 photo that fills the
+    // frame as over a narrow one that leaves them on the album page.
+    void photoCornersOverPictures_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("4:3 photo") << QSize(400, 300);
+        QTest::newRow("wide photo") << QSize(600, 300);
+        QTest::newRow("narrow photo") << QSize(300, 600);
+    }
+    void photoCornersOverPictures()
+    {
+        QFETCH(QSize, size);
+        MemoirFixture m;
+        m.insert(1, m.picture(u"yellow.jpg"_s, size, Qt::yellow));
+        PhotoFrame* frame = m.frame(1);
+        QVERIFY(frame->holdsPicture());
+        const QImage shown = m.app.book->page(8)->grab(frame->geometry()).toImage();
+        for (const QPoint corner : {QPoint(2, 2), QPoint(139, 2), QPoint(2, 103), QPoint(139, 103)})
+            QVERIFY2(qGray(shown.pixel(corner)) < 90,
+                     qPrintable(QDebug::toString(corner) + u" "_s + QColor(shown.pixel(corner)).name()));
+    }
+
     void magnifier()
     {
         MemoirFixture m;

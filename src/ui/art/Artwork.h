@@ -45,6 +45,8 @@ enum class Picture {
 
 inline constexpr int pictureCount = static_cast<int>(Picture::AppIcon) + 1;
 
+class QPainter;
+
 namespace Artwork {
 
 // Logical size of a picture in pixels.
@@ -61,6 +63,10 @@ QPixmap pixmap(Picture picture);
 
 // Forgets every painted picture, so the next call paints afresh (after a change of screen, and in tests).
 void clearCache();
+
+// The album's photo corners of dark paper in the four corners of a frame's window. The album page has them
+// under its frames, and a frame paints them again over its picture, so they hold every picture alike.
+void paintPhotoCorners(QPainter& painter, const QRectF& window);
 
 // The hand cursor of every clickable picture and label.
 QCursor handCursor();
