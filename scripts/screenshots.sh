@@ -69,6 +69,9 @@ cp "$build/Virand.ico" "$work/data/"
 convert -size 800x600 gradient:'#d8b070-#40607a' -fill '#6a3a1a' -draw 'circle 400,330 400,180' \
     -fill '#f4e8c8' -draw 'rectangle 80,60 260,140' "$work/pictures/photo.jpg"
 printf 'BM not a bitmap' >"$work/pictures/damaged.bmp"
+# A shutdown task whose line is longer than the task list is wide.
+printf '[Kikapcsolás]\r\nDec. 24. - 22:00=Vége az ünnepeknek, ideje lefeküdni és pihenni\r\n' |
+    iconv -f UTF-8 -t CP1250 >"$work/data/Virand.dat"
 cd "$work/data"
 launcher=(faketime -f "+0 x$speed")
 [[ -n $at ]] && launcher=(faketime -f "@$at x$speed")
@@ -201,23 +204,41 @@ click_at 1 "$frame_x" "$frame_y"
 wait_state modal=PictureDialog || exit 1
 answer_dialog "$work/pictures/photo.jpg"
 wait_state modal=- || exit 1
+shot "$book" 12-album-with-photo modal=- page=P8_Naplo
 click_at 3 "$frame_x" "$frame_y"
 wait_state popup=FrameMenu || exit 1
-shot "$(state_value popup-window)" 12-frame-menu popup=FrameMenu
+shot "$(state_value popup-window)" 13-frame-menu popup=FrameMenu
 xdotool key Escape
 wait_state popup=- || exit 1
 click_at 1 "$frame_x" "$frame_y"
 wait_state modal=PictureDialog || exit 1
-shot "$(state_value modal-window)" 13-picture-dialog modal=PictureDialog
+shot "$(state_value modal-window)" 14-picture-dialog modal=PictureDialog
 answer_dialog "$work/pictures/damaged.bmp"
 wait_state modal=ErrorBox || exit 1
-shot "$(state_value modal-window)" 14-error-box modal=ErrorBox
+shot "$(state_value modal-window)" 15-error-box modal=ErrorBox
 xdotool key Return
 wait_state modal=- || exit 1
 click_at 3 "$frame_x" "$frame_y"
 wait_state popup=FrameMenu || exit 1
 xdotool key Down Down Return
 wait_state magnifier=shown popup=- || exit 1
-shot "$book" 15-magnifier magnifier=shown
+shot "$book" 16-magnifier magnifier=shown
+# The task editor's open lists: the day list with its scroll bar, the task list with its long line, then that
+# line chosen, shown in the closed list.
+click_at 1 $((33 + 10)) $((24 + 470))
+wait_state magnifier=hidden || exit 1
+click_to "$book" $((33 + 627)) $((24 + 458)) P1_Tartalomjegyzek
+click_to "$book" $((33 + 170)) $((24 + 304 + 12)) P7_Feladatok
+click_at 1 $((33 + 57 + 54 - 11)) $((24 + 105 + 15))
+wait_state popup=QComboBoxPrivateContainer || exit 1
+shot "$(state_value popup-window)" 17-open-day-list popup=QComboBoxPrivateContainer
+xdotool key Escape
+wait_state popup=- || exit 1
+click_at 1 $((33 + 22 + 271 - 11)) $((24 + 337 + 15))
+wait_state popup=QComboBoxPrivateContainer || exit 1
+shot "$(state_value popup-window)" 18-open-task-list popup=QComboBoxPrivateContainer
+xdotool key Down Return
+wait_state popup=- || exit 1
+shot "$book" 19-task-chosen page=P7_Feladatok
 alive
 echo "screenshots in $out"
