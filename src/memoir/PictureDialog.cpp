@@ -2,6 +2,7 @@
 #include "memoir/PictureDialog.h"
 
 #include "memoir/FittedPicture.h"
+#include "ui/HungarianFileList.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +59,7 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& startFile)
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(shownPreview, 1, grid->columnCount(), grid->rowCount() - 1, 1, Qt::AlignTop);
 
+    HungarianFileList::showIn(*this);
     // The list with each file's name, size and date side by side, never scrolled sideways; the type column
     // goes, since the type filter and the name's extension tell it.
     setViewMode(QFileDialog::Detail);

@@ -1,6 +1,8 @@
 // The file-open dialog of Browse.
 #include "tasks/BrowseDialog.h"
 
+#include "ui/HungarianFileList.h"
+
 #include <QFileDialog>
 
 #include <memory>
@@ -32,6 +34,7 @@ QFileDialog* BrowseDialog::create(QWidget* parent, const QString& startAt)
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    HungarianFileList::showIn(*dialog);
     return dialog;
 }
 

@@ -1,5 +1,6 @@
 // Qt's own texts in the program's dialogs and menus come from Qt's Hungarian catalogue: the picture dialog,
-// the Browse dialog and the text boxes' menus. The expected texts are read from the catalogue itself.
+// the Browse dialog and the text boxes' menus. The expected texts are read from the catalogue itself. The
+// dialogs' file sizes and dates are Hungarian too, under the tests' C locale.
 #include "memoir/PictureDialog.h"
 #include "tasks/BrowseDialog.h"
 #include "ui/QtCatalogue.h"
@@ -9,12 +10,15 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeView>
@@ -100,8 +104,12 @@ private slots:
     void fileDialogs()
     {
         QFETCH(bool, picture);
-        std::unique_ptr<QFileDialog> dialog(picture ? new PictureDialog(nullptr, QString())
-                                                    : BrowseDialog::create(nullptr, QDir::tempPath()));
+        QTemporaryDir folder;
+        QFile small(folder.filePath(u"kicsi.jpg"_s));
+        QVERIFY(small.open(QIODevice::WriteOnly) && small.write("fifteen bytes..") == 15);
+        small.close();
+        std::unique_ptr<QFileDialog> dialog(picture ? new PictureDialog(nullptr, small.fileName())
+                                                    : BrowseDialog::create(nullptr, small.fileName()));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         const QStringList shown = shownTexts(*dialog);
@@ -113,6 +121,17 @@ private slots:
         for (const Source& source : expected)
             QVERIFY2(shown.contains(catalogue.text(source)),
                      qPrintable(catalogue.text(source) + u" not in: "_s + shown.join(u" | "_s)));
+        // The file's size and date in the list are written the Hungarian way, whatever the locale: "15 bájt",
+        // the date year first.
+        const auto* list = dialog->findChild<QTreeView*>(u"treeView"_s);
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
+        const QModelIndex row = list->model()->index(0, 0, list->rootIndex());
+        QCOMPARE(row.data().toString(), u"kicsi.jpg"_s);
+        QCOMPARE(row.siblingAtColumn(1).data().toString(), u"15 bájt"_s);
+        const QString year = QString::number(QFileInfo(small).lastModified().date().year());
+        QVERIFY2(row.siblingAtColumn(3).data().toString().startsWith(year + u". "_s),
+                 qPrintable(row.siblingAtColumn(3).data().toString()));
         // The type filter's caption, where the dialog has one; the Browse dialog lists every file.
         if (picture)
             QVERIFY(shown.contains(catalogue.text({"QFileDialog", "Files of type:"})));
