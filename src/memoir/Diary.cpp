@@ -2,7 +2,7 @@
 #include "memoir/Diary.h"
 
 #include "common/ErrorReporter.h"
-#include "common/Messages.h"
+#include "common/OwnTexts.h"
 #include "editing/BoxDate.h"
 #include "memoir/DiaryTextEdit.h"
 #include "memoir/PhotoAlbum.h"
@@ -32,9 +32,9 @@ constexpr int ScrollLines = 12;
 
 // The characters of `text` that code page 1250 has no byte for, each with its place (1 for the first
 // character), as "'Ж' (U+0416) at 5".
-QList<Messages::Unstorable> unstorableCharacters(const QString& text)
+QList<OwnTexts::Unstorable> unstorableCharacters(const QString& text)
 {
-    QList<Messages::Unstorable> found;
+    QList<OwnTexts::Unstorable> found;
     qsizetype place = 0;
     for (const char32_t c : text.toUcs4()) {
         ++place;
@@ -183,8 +183,8 @@ void Diary::DiarySaveButtonClick()
         const QString text = shownText();
         // The file would refuse the text at its first such character; the user is told all of them and where
         // they are, and the text stays in the box to be mended.
-        if (const QList<Messages::Unstorable> unstorable = unstorableCharacters(text); !unstorable.isEmpty())
-            throw AppError(Messages::diaryCharactersUnstorable(unstorable));
+        if (const QList<OwnTexts::Unstorable> unstorable = unstorableCharacters(text); !unstorable.isEmpty())
+            throw AppError(OwnTexts::diaryCharactersUnstorable(unstorable));
         file.WriteString(DiarySection, diaryKeyOf(date), text);
         album->storeFrames(date);
         if (!ConfirmDeleteButton->isHidden()) {

@@ -1,6 +1,7 @@
 // The open-picture dialog with its preview.
 #include "memoir/PictureDialog.h"
 
+#include "common/OwnTexts.h"
 #include "memoir/FittedPicture.h"
 #include "ui/HungarianFileList.h"
 
@@ -16,17 +17,6 @@
 std::optional<QString> PictureDialog::nextFileName;
 
 namespace {
-
-// One entry for every type the album loads, then one entry per type.
-QStringList pictureFilters()
-{
-    return {QStringLiteral("Minden kép (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"),
-            QStringLiteral("JPEG kép (*.jpg *.jpeg)"),
-            QStringLiteral("Bitkép (*.bmp)"),
-            QStringLiteral("Ikon (*.ico)"),
-            QStringLiteral("Bővített metafájl (*.emf)"),
-            QStringLiteral("Metafájl (*.wmf)")};
-}
 
 constexpr QSize PreviewSize{200, 150};
 // Room for the folders beside the list, the list's name, size and date columns, and the preview.
@@ -44,7 +34,7 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& startFile)
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
-    setNameFilters(pictureFilters());
+    setNameFilters(OwnTexts::pictureFilters());
     // The type goes by the extension with letter case ignored, so "PHOTO.JPG" is listed too.
     setFilter(filter() & ~QDir::CaseSensitive);
     if (!startFile.isEmpty()) {

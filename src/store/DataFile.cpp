@@ -3,7 +3,7 @@
 #include "store/DataFile.h"
 
 #include "common/AppError.h"
-#include "common/Messages.h"
+#include "common/OwnTexts.h"
 #include "common/WorkDir.h"
 #include "store/FileLock.h"
 #include "store/FileStamp.h"
@@ -160,7 +160,7 @@ using Refusal = std::optional<QString>;
 
 QString notRegular(const QString& path)
 {
-    return Messages::notRegularFile(QFileInfo(path).fileName());
+    return OwnTexts::notRegularFile(QFileInfo(path).fileName());
 }
 
 // Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file,
@@ -195,7 +195,7 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
             return std::nullopt;
         bytes = text->fileBytes(*splice);
         if (!bytes)
-            return Messages::damagedUtf16Text();
+            return OwnTexts::damagedUtf16Text();
     }
     QSaveFile out(path);
     // A writable file in a folder that refuses new files is written in place, as the platform's writer does:
@@ -239,11 +239,11 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
     const QStringView keyName = trimmedBlanks(key);
     // A line break would start a line of its own, which a later read takes for another entry or section.
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
-        fail(Messages::lineBreakUnstorable());
+        fail(OwnTexts::lineBreakUnstorable());
     if (sectionName.contains(u']'))
-        fail(Messages::sectionNameRefused(sectionName.toString()));
+        fail(OwnTexts::sectionNameRefused(sectionName.toString()));
     if (keyName.contains(u'=') || keyName.startsWith(u'[') || keyName.startsWith(u';'))
-        fail(Messages::keyRefused(keyName.toString()));
+        fail(OwnTexts::keyRefused(keyName.toString()));
 
     // Whether a character can be stored depends on the file's encoding, known only once it is read.
     const auto edit = [&](const FileText& text) {
@@ -251,7 +251,7 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
             char32_t unstorable = 0;
             auto bytes = text.encode(part, &unstorable);
             if (!bytes)
-                fail(Messages::characterUnstorable(unstorable));
+                fail(OwnTexts::characterUnstorable(unstorable));
             return *bytes;
         };
         return text.ini().settingValue(encode(sectionName), encode(keyName), encode(value));

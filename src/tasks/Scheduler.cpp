@@ -4,7 +4,7 @@
 #include "common/Alerts.h"
 #include "common/Clock.h"
 #include "common/ErrorReporter.h"
-#include "common/Messages.h"
+#include "common/OwnTexts.h"
 #include "common/TableText.h"
 #include "platform/SystemActions.h"
 #include "store/Keys.h"
@@ -68,8 +68,8 @@ void Scheduler::carryOutTasks(DataFile file, TaskEditorHooks& editor, SystemActi
     tasks.emplace(Tasks{std::move(file), editor, system});
     system.setRefusalHandler([this](PowerRequest request, const QString& reason) {
         // The user was told the computer goes off; that it stays on is said once, and the program goes on.
-        errors.report(request == PowerRequest::PowerOff ? Messages::powerOffRefused(reason)
-                                                        : Messages::restartRefused(reason));
+        errors.report(request == PowerRequest::PowerOff ? OwnTexts::powerOffRefused(reason)
+                                                        : OwnTexts::restartRefused(reason));
     });
 }
 

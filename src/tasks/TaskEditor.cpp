@@ -2,7 +2,7 @@
 #include "tasks/TaskEditor.h"
 
 #include "common/ErrorReporter.h"
-#include "common/Messages.h"
+#include "common/OwnTexts.h"
 #include "common/TableText.h"
 #include "editing/BoxDate.h"
 #include "editing/LineLayout.h"
@@ -226,7 +226,7 @@ void TaskEditor::TaskSaveButtonClick()
         const QString key = taskKeyOf(shown);
         // Only a task line edited by hand can leave a date box empty; a task needs its whole minute for a key.
         if (key.isEmpty())
-            throw AppError(Messages::taskMinuteNotChosen());
+            throw AppError(OwnTexts::taskMinuteNotChosen());
         const TaskKind kind = chosenKind();
         const QStringList lines = tasks.save(sectionOf(kind), key, TaskTextBox->text());
         resetDateBoxes();

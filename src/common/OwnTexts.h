@@ -1,13 +1,15 @@
-// Every message of the program's own that the user reads in its error box, in one place, so that whoever words
-// them anew finds them all. They are Hungarian, in the book's plain register. The loaders' and the data file's
-// fixed texts ("Unable to write to %s", "Cannot open file "%s". %s", "Metafile is not valid" and the like) are
-// not among them: they stand as the program has always given them, where they are raised.
+// Every text the program adds of its own, in one place, so that whoever words them anew finds them all: the
+// messages its error box shows and the names in its picture dialog. They are Hungarian, in the book's plain
+// register. The texts the program has always given (the pages' wording, the loaders' and the data file's
+// fixed texts such as "Unable to write to %s", "Cannot open file "%s". %s", "Metafile is not valid") are not
+// among them: they stand where they are used.
 #pragma once
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-namespace Messages {
+namespace OwnTexts {
 
 // A character that the data file cannot hold, and its place in the text (1 for the first character).
 struct Unstorable {
@@ -36,4 +38,7 @@ QString outOfMemory();
 QString powerOffRefused(const QString& reason);
 QString restartRefused(const QString& reason);
 
-} // namespace Messages
+// The picture dialog's type filter: one entry for every type the album loads, then one entry per type.
+QStringList pictureFilters();
+
+} // namespace OwnTexts

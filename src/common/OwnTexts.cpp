@@ -1,5 +1,5 @@
-// The program's own messages.
-#include "common/Messages.h"
+// The program's own texts.
+#include "common/OwnTexts.h"
 
 #include <QStringList>
 
@@ -21,7 +21,7 @@ QString quoted(char32_t character)
 
 } // namespace
 
-namespace Messages {
+namespace OwnTexts {
 
 QString diaryCharactersUnstorable(const QList<Unstorable>& characters)
 {
@@ -89,4 +89,14 @@ QString restartRefused(const QString& reason)
     return QStringLiteral("A számítógép újraindítását a rendszer elutasította: %1").arg(reason);
 }
 
-} // namespace Messages
+QStringList pictureFilters()
+{
+    return {QStringLiteral("Minden kép (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"),
+            QStringLiteral("JPEG kép (*.jpg *.jpeg)"),
+            QStringLiteral("Bitkép (*.bmp)"),
+            QStringLiteral("Ikon (*.ico)"),
+            QStringLiteral("Bővített metafájl (*.emf)"),
+            QStringLiteral("Metafájl (*.wmf)")};
+}
+
+} // namespace OwnTexts
