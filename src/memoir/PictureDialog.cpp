@@ -32,6 +32,8 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& startFile)
     setObjectName(QStringLiteral("PictureDialog"));
     // The system's own dialog has no room for our preview.
     setOption(QFileDialog::DontUseNativeDialog);
+    // Before the start file is chosen: a new list forgets the chosen row.
+    HungarianFileList::showIn(*this);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilters(OwnTexts::pictureFilters());
@@ -49,7 +51,6 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& startFile)
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(shownPreview, 1, grid->columnCount(), grid->rowCount() - 1, 1, Qt::AlignTop);
 
-    HungarianFileList::showIn(*this);
     // The list with each file's name, size and date side by side, never scrolled sideways; the type column
     // goes, since the type filter and the name's extension tell it.
     setViewMode(QFileDialog::Detail);

@@ -29,12 +29,15 @@ QString BrowseDialog::pickFile(QWidget* parent, const QString& startAt)
 
 QFileDialog* BrowseDialog::create(QWidget* parent, const QString& startAt)
 {
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Tallózás"), startAt);
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Tallózás"));
     dialog->setObjectName(QStringLiteral("BrowseDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Before the start file is chosen: a new list forgets the chosen row.
     HungarianFileList::showIn(*dialog);
+    if (!startAt.isEmpty())
+        dialog->selectFile(startAt);
     return dialog;
 }
 

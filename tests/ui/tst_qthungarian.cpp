@@ -128,6 +128,8 @@ private slots:
         QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
         const QModelIndex row = list->model()->index(0, 0, list->rootIndex());
         QCOMPARE(row.data().toString(), u"kicsi.jpg"_s);
+        // The file the dialog starts at is the chosen row.
+        QTRY_VERIFY(list->selectionModel()->isRowSelected(0, list->rootIndex()));
         QCOMPARE(row.siblingAtColumn(1).data().toString(), u"15 bájt"_s);
         const QString year = QString::number(QFileInfo(small).lastModified().date().year());
         QVERIFY2(row.siblingAtColumn(3).data().toString().startsWith(year + u". "_s),
