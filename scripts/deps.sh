@@ -5,6 +5,7 @@
 # Installs the Debian 12 packages that building, running and testing Virand need (only what is missing).
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libjpeg-dev fonts-ebgaramond
+          qt6-translations-l10n qt6-gtk-platformtheme
           xvfb xauth x11-utils x11-apps xdotool faketime imagemagick libgl-dev
           python3-fonttools
           python3-icalendar

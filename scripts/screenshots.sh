@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Virand developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 
-# Starts the real program under Xvfb and saves screenshots of the cover, the main page and every page.
-#   scripts/screenshots.sh [-b BUILD_DIR] [-t "YYYY-MM-DD HH:MM:SS"] [-s SCALE] [-c SPEED] OUTPUT_DIR
+# Starts the real program under Xvfb and saves screenshots of the cover, the main page and every page, then of
+# the photo album's picture dialog, a frame's menu, the error box and the magnifier with a picture.
+#   scripts/screenshots.sh [-b BUILD_DIR] [-t "YYYY-MM-DD HH:MM:SS"] [-s SCALE] [-c SPEED] [-d] OUTPUT_DIR
 # -t runs the program at a fake local date and time (faketime); -s runs it at QT_SCALE_FACTOR=SCALE
-# (the windows are that much larger); -c sets the speed of the program's clock (default 0.25).
+# (the windows are that much larger); -c sets the speed of the program's clock (default 0.25); -d runs it
+# under a dark desktop theme (GTK_THEME=Adwaita:dark through Qt's GTK platform theme).
 # The cover's three seconds start before the book window is built; a sanitizer build on a busy
 # machine spends them all building it, so the cover would be gone as soon as it shows. The program's
 # clock runs at a quarter of the real speed (faketime) so that the cover stays long enough to be seen. Exits non-zero when the program does not show its cover, then
@@ -20,12 +22,14 @@ build=$root/build
 at=
 scale=1
 speed=0.25
-while getopts "b:t:s:c:" opt; do
+dark=0
+while getopts "b:t:s:c:d" opt; do
     case $opt in
         b) build=$(cd "$OPTARG" && pwd) ;;
         t) at=$OPTARG ;;
         s) scale=$OPTARG ;;
         c) speed=$OPTARG ;;
+        d) dark=1 ;;
         *) exit 2 ;;
     esac
 done
@@ -58,9 +62,19 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime VIRAND_REPORT_STATE=1
 [[ $scale != 1 ]] && export QT_SCALE_FACTOR=$scale
+if ((dark)); then
+    export GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3
+fi
 
-mkdir "$work/data"
+mkdir "$work/data" "$work/pictures"
 cp "$build/Virand.ico" "$work/data/"
+# A 4:3 photo for the album and a damaged bitmap for the error box.
+convert -size 800x600 gradient:'#d8b070-#40607a' -fill '#6a3a1a' -draw 'circle 400,330 400,180' \
+    -fill '#f4e8c8' -draw 'rectangle 80,60 260,140' "$work/pictures/photo.jpg"
+printf 'BM not a bitmap' >"$work/pictures/damaged.bmp"
+# A shutdown task whose line is longer than the task list is wide.
+printf '[Kikapcsolás]\r\nDec. 24. - 22:00=Vége az ünnepeknek, ideje lefeküdni és pihenni\r\n' |
+    iconv -f UTF-8 -t CP1250 >"$work/data/Virand.dat"
 cd "$work/data"
 launcher=(faketime -f "+0 x$speed")
 [[ -n $at ]] && launcher=(faketime -f "@$at x$speed")
@@ -173,5 +187,61 @@ contents_entry left 352 P9_Mozgo_Unnepek 08-movable-feasts
 contents_entry right 104 P8_Naplo 09-diary-and-album
 contents_entry right 216 P5_Sugo 10-help
 contents_entry right 264 P4_Nevjegy 11-about
+
+# The album: a picture put into frame 1 through the picture dialog, the frame's menu, the dialog again (it
+# opens at that picture, with its preview), a damaged picture for the error box, then the magnifier.
+click_to "$book" $((33 + 508)) $((24 + 104 + 12)) P8_Naplo
+state_value() { state | sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
+frame_x=$((33 + 362 + 71)) frame_y=$((24 + 76 + 53))
+click_at() { # button x y
+    alive
+    xdotool mousemove --window "$book" "$(size_of "$2")" "$(size_of "$3")" click "$1"
+}
+# Types a file name into the open picture dialog and takes it.
+answer_dialog() {
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+}
+click_at 1 "$frame_x" "$frame_y"
+wait_state modal=PictureDialog || exit 1
+answer_dialog "$work/pictures/photo.jpg"
+wait_state modal=- || exit 1
+shot "$book" 12-album-with-photo modal=- page=P8_Naplo
+click_at 3 "$frame_x" "$frame_y"
+wait_state popup=FrameMenu || exit 1
+shot "$(state_value popup-window)" 13-frame-menu popup=FrameMenu
+xdotool key Escape
+wait_state popup=- || exit 1
+click_at 1 "$frame_x" "$frame_y"
+wait_state modal=PictureDialog || exit 1
+shot "$(state_value modal-window)" 14-picture-dialog modal=PictureDialog
+answer_dialog "$work/pictures/damaged.bmp"
+wait_state modal=ErrorBox || exit 1
+shot "$(state_value modal-window)" 15-error-box modal=ErrorBox
+xdotool key Return
+wait_state modal=- || exit 1
+click_at 3 "$frame_x" "$frame_y"
+wait_state popup=FrameMenu || exit 1
+xdotool key Down Down Return
+wait_state magnifier=shown popup=- || exit 1
+shot "$book" 16-magnifier magnifier=shown
+# The task editor's open lists: the day list with its scroll bar, the task list with its long line, then that
+# line chosen, shown in the closed list.
+click_at 1 $((33 + 10)) $((24 + 470))
+wait_state magnifier=hidden || exit 1
+click_to "$book" $((33 + 627)) $((24 + 458)) P1_Tartalomjegyzek
+click_to "$book" $((33 + 170)) $((24 + 304 + 12)) P7_Feladatok
+click_at 1 $((33 + 57 + 54 - 11)) $((24 + 105 + 15))
+wait_state popup=QComboBoxPrivateContainer || exit 1
+shot "$(state_value popup-window)" 17-open-day-list popup=QComboBoxPrivateContainer
+xdotool key Escape
+wait_state popup=- || exit 1
+click_at 1 $((33 + 22 + 271 - 11)) $((24 + 337 + 15))
+wait_state popup=QComboBoxPrivateContainer || exit 1
+shot "$(state_value popup-window)" 18-open-task-list popup=QComboBoxPrivateContainer
+xdotool key Down Return
+wait_state popup=- || exit 1
+shot "$book" 19-task-chosen page=P7_Feladatok
 alive
 echo "screenshots in $out"

@@ -81,8 +81,21 @@ void StateReport::report()
     auto id = [](const QWidget* window) {
         return window && window->isVisible() ? QString::number(window->winId()) : QStringLiteral("0");
     };
-    const QString line = QStringLiteral("state cover=%1 book=%2 page=%3 cover-window=%4 book-window=%5")
-                             .arg(shown(cover), shown(book), page, id(cover), id(book));
+    // A dialog or menu open over the windows (the picture dialog, the error box, a frame's menu), and whether
+    // the magnifier lies over its page.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* popup = QApplication::activePopupWidget();
+    const auto name = [](const QWidget* window) {
+        return !window                          ? QStringLiteral("-")
+               : window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                : window->objectName();
+    };
+    const QWidget* magnifier = book ? book->findChild<QWidget*>(QStringLiteral("Nagyito")) : nullptr;
+    const QString line =
+        QStringLiteral("state cover=%1 book=%2 page=%3 cover-window=%4 book-window=%5 modal=%6 modal-window=%7 "
+                       "popup=%8 popup-window=%9 magnifier=%10")
+            .arg(shown(cover), shown(book), page, id(cover), id(book), name(modal), id(modal), name(popup), id(popup))
+            .arg(magnifier && magnifier->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
     if (line == last)
         return;
     last = line;

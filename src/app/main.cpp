@@ -13,7 +13,9 @@
 #include "app/TForm2.h"
 #include "common/Clock.h"
 #include "platform/Desktop.h"
+#include "ui/BookLook.h"
 #include "ui/ErrorBox.h"
+#include "ui/QtCatalogue.h"
 #include "ui/Style.h"
 #include "ui/art/Artwork.h"
 
@@ -90,6 +92,8 @@ int main(int argc, char** argv)
     // Hiding both windows leaves only the notification-area icon; only the program's ways out end it.
     QApplication::setQuitOnLastWindowClosed(false);
     Style::loadPageFonts();
+    QtCatalogue::install();
+    BookLook::install();
     StateReport::installWhenAsked();
     InputScript::installWhenAsked();
 

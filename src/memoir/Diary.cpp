@@ -5,6 +5,7 @@
 #include "memoir/Diary.h"
 
 #include "common/ErrorReporter.h"
+#include "common/OwnTexts.h"
 #include "editing/BoxDate.h"
 #include "memoir/DiaryTextEdit.h"
 #include "memoir/PhotoAlbum.h"
@@ -34,17 +35,14 @@ constexpr int ScrollLines = 12;
 
 // The characters of `text` that code page 1250 has no byte for, each with its place (1 for the first
 // character), as "'Ж' (U+0416) at 5".
-QStringList unstorableCharacters(const QString& text)
+QList<OwnTexts::Unstorable> unstorableCharacters(const QString& text)
 {
-    QStringList found;
-    int place = 0;
+    QList<OwnTexts::Unstorable> found;
+    qsizetype place = 0;
     for (const char32_t c : text.toUcs4()) {
         ++place;
-        const QString character = QString::fromUcs4(&c, 1);
-        if (!encodeCp1250(character))
-            found << QStringLiteral("'%1' (U+%2) at %3")
-                         .arg(character, QString::number(std::uint32_t(c), 16).toUpper().rightJustified(4, u'0'))
-                         .arg(place);
+        if (!encodeCp1250(QString::fromUcs4(&c, 1)))
+            found.push_back({c, place});
     }
     return found;
 }
@@ -188,9 +186,8 @@ void Diary::DiarySaveButtonClick()
         const QString text = shownText();
         // The file would refuse the text at its first such character; the user is told all of them and where
         // they are, and the text stays in the box to be mended.
-        if (const QStringList unstorable = unstorableCharacters(text); !unstorable.isEmpty())
-            throw AppError(QStringLiteral("The diary text cannot be stored: code page 1250 has no %1")
-                               .arg(unstorable.join(QStringLiteral(", "))));
+        if (const QList<OwnTexts::Unstorable> unstorable = unstorableCharacters(text); !unstorable.isEmpty())
+            throw AppError(OwnTexts::diaryCharactersUnstorable(unstorable));
         file.WriteString(DiarySection, diaryKeyOf(date), text);
         album->storeFrames(date);
         if (!ConfirmDeleteButton->isHidden()) {

@@ -17,7 +17,8 @@ Magnifier::Magnifier(QWidget& page)
     : Page(QStringLiteral("Nagyito"), &page, Picture::MagnifierPage)
     , MagnifierImage(new FittedPicture(this, QRect(QPoint(32, 80), MagnifierSize)))
 {
-    centredHeading(PageSize.width() / 2, 32, QStringLiteral("K"), QStringLiteral("ép nagyító"));
+    // Over the left page, as the other pages' headings: centred on the spread it would lie on the fold.
+    centredHeading(LeftHalf.center().x(), 32, QStringLiteral("K"), QStringLiteral("ép nagyító"));
     setToolTip(CloseTip);
     setCursor(Artwork::handCursor());
     MagnifierImage->setObjectName(QStringLiteral("MagnifierImage"));

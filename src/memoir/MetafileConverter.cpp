@@ -15,6 +15,7 @@
 #include <QMutexLocker>
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -76,10 +77,9 @@ QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize 
     const MetafileLimits limits = MetafileConverter::limits();
     const QFileInfo helper(program);
     if (!helper.isFile() || !helper.isExecutable())
+        // The system's own reason, in the words it gives for any file.
         throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(program), helper.exists()
-                                                                       ? QStringLiteral("Permission denied")
-                                                                       : QStringLiteral("No such file or directory")));
+                           .arg(QDir::toNativeSeparators(program), qt_error_string(helper.exists() ? EACCES : ENOENT)));
 
     QProcess process;
     process.setProgram(program);

@@ -8,6 +8,7 @@
 #include "ui/art/Artwork.h"
 
 #include <QMenu>
+#include <QPainter>
 
 PhotoFrame::PhotoFrame(QWidget* page, int number, QPoint place)
     : FittedPicture(page, QRect(place, FrameSize))
@@ -45,4 +46,16 @@ void PhotoFrame::openMenu(QPoint globalPosition)
     enlargeAction->setEnabled(holdsPicture());
     removeAction->setEnabled(holdsPicture());
     FrameMenu->popup(globalPosition);
+}
+
+void PhotoFrame::paintEvent(QPaintEvent* event)
+{
+    FittedPicture::paintEvent(event);
+    // The album page's photo corners lie under the frame: where a picture reaches them (one as wide as the
+    // frame), they are laid over it again, so every picture is held by the corners it reaches.
+    if (!holdsPicture())
+        return;
+    QPainter painter(this);
+    painter.setClipRect(pictureRect());
+    Artwork::paintPhotoCorners(painter, rect());
 }

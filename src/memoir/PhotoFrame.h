@@ -35,6 +35,9 @@ signals:
     void enlargeWanted();
     void removeWanted();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void openMenu(QPoint globalPosition);
 

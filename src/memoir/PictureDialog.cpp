@@ -4,28 +4,27 @@
 // The open-picture dialog with its preview.
 #include "memoir/PictureDialog.h"
 
+#include "common/OwnTexts.h"
 #include "memoir/FittedPicture.h"
+#include "ui/HungarianFileList.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 
 std::optional<QString> PictureDialog::nextFileName;
 
 namespace {
 
-// One entry for every type the album loads, then one entry per type.
-QStringList pictureFilters()
-{
-    return {QStringLiteral("Minden kép (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"),
-            QStringLiteral("JPEG kép (*.jpg *.jpeg)"),
-            QStringLiteral("Bitkép (*.bmp)"),
-            QStringLiteral("Ikon (*.ico)"),
-            QStringLiteral("Bővített metafájl (*.emf)"),
-            QStringLiteral("Metafájl (*.wmf)")};
-}
-
 constexpr QSize PreviewSize{200, 150};
+// Room for the folders beside the list, the list's name, size and date columns, and the preview.
+constexpr QSize DialogSize{900, 540};
+constexpr int FolderListWidth = 140;
 
 } // namespace
 
@@ -36,9 +35,11 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& startFile)
     setObjectName(QStringLiteral("PictureDialog"));
     // The system's own dialog has no room for our preview.
     setOption(QFileDialog::DontUseNativeDialog);
+    // Before the start file is chosen: a new list forgets the chosen row.
+    HungarianFileList::showIn(*this);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
-    setNameFilters(pictureFilters());
+    setNameFilters(OwnTexts::pictureFilters());
     // The type goes by the extension with letter case ignored, so "PHOTO.JPG" is listed too.
     setFilter(filter() & ~QDir::CaseSensitive);
     if (!startFile.isEmpty()) {
@@ -53,7 +54,26 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& startFile)
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(shownPreview, 1, grid->columnCount(), grid->rowCount() - 1, 1, Qt::AlignTop);
 
+    // The list with each file's name, size and date side by side, never scrolled sideways; the type column
+    // goes, since the type filter and the name's extension tell it.
+    setViewMode(QFileDialog::Detail);
+    if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        header->hideSection(2);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    if (auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter")))
+        splitter->setSizes({FolderListWidth, DialogSize.width()});
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen ? DialogSize.boundedTo(screen->availableGeometry().size() * 9 / 10) : DialogSize);
+
     connect(this, &QFileDialog::currentChanged, this, &PictureDialog::showPreview);
+    // The picture the dialog starts at is previewed at once, not only once another file is chosen.
+    if (!startFile.isEmpty())
+        showPreview(startFile);
 }
 
 void PictureDialog::showPreview(const QString& path)

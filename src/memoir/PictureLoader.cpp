@@ -5,6 +5,7 @@
 #include "memoir/PictureLoader.h"
 
 #include "common/AppError.h"
+#include "common/OwnTexts.h"
 #include "memoir/JpegDecoder.h"
 #include "memoir/MetafileConverter.h"
 #include "memoir/PictureFit.h"
@@ -123,7 +124,7 @@ QFuture<LoadedPicture> loadPictureAsync(const QString& path)
         } catch (const AppError& error) {
             loaded.error = error.text();
         } catch (const std::bad_alloc&) {
-            loaded.error = QStringLiteral("Out of memory");
+            loaded.error = OwnTexts::outOfMemory();
         }
         promise->addResult(std::move(loaded));
         promise->finish();

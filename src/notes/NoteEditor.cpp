@@ -6,6 +6,7 @@
 
 #include "common/ErrorReporter.h"
 #include "common/LocalDateTime.h"
+#include "common/OwnTexts.h"
 #include "editing/BoxDate.h"
 #include "editing/LineLayout.h"
 #include "store/Keys.h"
@@ -114,7 +115,7 @@ void NoteEditor::NoteSaveButtonClick()
         const QString key = shownKey();
         // Only a note line edited by hand can leave the day box empty; a note needs a day to have a key.
         if (key.isEmpty())
-            throw AppError(QStringLiteral("No day is selected for the note"));
+            throw AppError(OwnTexts::noteDayNotChosen());
         const QStringList lines = notes.save(NoteSection, key, NoteTextBox->text());
         resetBoxes();
         showList(lines);

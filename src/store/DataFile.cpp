@@ -6,6 +6,7 @@
 #include "store/DataFile.h"
 
 #include "common/AppError.h"
+#include "common/OwnTexts.h"
 #include "common/WorkDir.h"
 #include "store/FileLock.h"
 #include "store/FileStamp.h"
@@ -162,7 +163,7 @@ using Refusal = std::optional<QString>;
 
 QString notRegular(const QString& path)
 {
-    return QFileInfo(path).fileName() + QStringLiteral(" is not a regular file");
+    return OwnTexts::notRegularFile(QFileInfo(path).fileName());
 }
 
 // Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file,
@@ -197,7 +198,7 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
             return std::nullopt;
         bytes = text->fileBytes(*splice);
         if (!bytes)
-            return QStringLiteral("its UTF-16 text is damaged and would not be written back as it is");
+            return OwnTexts::damagedUtf16Text();
     }
     QSaveFile out(path);
     // A writable file in a folder that refuses new files is written in place, as the platform's writer does:
@@ -241,11 +242,11 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
     const QStringView keyName = trimmedBlanks(key);
     // A line break would start a line of its own, which a later read takes for another entry or section.
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
-        fail(QStringLiteral("a line break cannot be stored"));
+        fail(OwnTexts::lineBreakUnstorable());
     if (sectionName.contains(u']'))
-        fail(QStringLiteral("the section name '%1' holds ']'").arg(sectionName));
+        fail(OwnTexts::sectionNameRefused(sectionName.toString()));
     if (keyName.contains(u'=') || keyName.startsWith(u'[') || keyName.startsWith(u';'))
-        fail(QStringLiteral("'%1' cannot be a key").arg(keyName));
+        fail(OwnTexts::keyRefused(keyName.toString()));
 
     // Whether a character can be stored depends on the file's encoding, known only once it is read.
     const auto edit = [&](const FileText& text) {
@@ -253,9 +254,7 @@ void DataFile::WriteString(QStringView section, QStringView key, QStringView val
             char32_t unstorable = 0;
             auto bytes = text.encode(part, &unstorable);
             if (!bytes)
-                fail(QStringLiteral("the character '%1' (U+%2) cannot be stored in code page 1250")
-                         .arg(QString::fromUcs4(&unstorable, 1),
-                              QString::number(std::uint32_t(unstorable), 16).toUpper().rightJustified(4, u'0')));
+                fail(OwnTexts::characterUnstorable(unstorable));
             return *bytes;
         };
         return text.ini().settingValue(encode(sectionName), encode(keyName), encode(value));

@@ -4,7 +4,11 @@
 // The file-open dialog of Browse.
 #include "tasks/BrowseDialog.h"
 
+#include "ui/HungarianFileList.h"
+
 #include <QFileDialog>
+
+#include <memory>
 
 namespace {
 
@@ -20,7 +24,24 @@ QString BrowseDialog::pickFile(QWidget* parent, const QString& startAt)
 {
     if (hook())
         return hook()(startAt);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Tallózás"), startAt);
+    const std::unique_ptr<QFileDialog> dialog(create(parent, startAt));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().first();
+}
+
+QFileDialog* BrowseDialog::create(QWidget* parent, const QString& startAt)
+{
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Tallózás"));
+    dialog->setObjectName(QStringLiteral("BrowseDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Before the start file is chosen: a new list forgets the chosen row.
+    HungarianFileList::showIn(*dialog);
+    if (!startAt.isEmpty())
+        dialog->selectFile(startAt);
+    return dialog;
 }
 
 void BrowseDialog::answerWith(Answer answer)

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace BrowseDialog {
@@ -17,8 +18,11 @@ namespace BrowseDialog {
 // the user cancels.
 using Answer = std::function<QString(const QString& startAt)>;
 
-// Shows the system's file-open dialog, with no file-type filter, or asks the hook when one is set.
+// Shows the file-open dialog, with no file-type filter, or asks the hook when one is set.
 QString pickFile(QWidget* parent, const QString& startAt);
+// The dialog pickFile shows, not yet shown: Qt's own dialog rather than the desktop's, so that it speaks
+// Hungarian and wears the book's look like the program's other dialogs.
+QFileDialog* create(QWidget* parent, const QString& startAt);
 // Every dialog from now on is answered by `answer` instead of being shown; an empty function shows it again.
 void answerWith(Answer answer);
 

@@ -7,6 +7,7 @@
 #include "common/Alerts.h"
 #include "common/Clock.h"
 #include "common/ErrorReporter.h"
+#include "common/OwnTexts.h"
 #include "common/TableText.h"
 #include "platform/SystemActions.h"
 #include "store/Keys.h"
@@ -70,9 +71,8 @@ void Scheduler::carryOutTasks(DataFile file, TaskEditorHooks& editor, SystemActi
     tasks.emplace(Tasks{std::move(file), editor, system});
     system.setRefusalHandler([this](PowerRequest request, const QString& reason) {
         // The user was told the computer goes off; that it stays on is said once, and the program goes on.
-        const QString what =
-            request == PowerRequest::PowerOff ? QStringLiteral("kikapcsolását") : QStringLiteral("újraindítását");
-        errors.report(QStringLiteral("A számítógép %1 a rendszer elutasította: %2").arg(what, reason));
+        errors.report(request == PowerRequest::PowerOff ? OwnTexts::powerOffRefused(reason)
+                                                        : OwnTexts::restartRefused(reason));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "tasks/TaskEditor.h"
 
 #include "common/ErrorReporter.h"
+#include "common/OwnTexts.h"
 #include "common/TableText.h"
 #include "editing/BoxDate.h"
 #include "editing/LineLayout.h"
@@ -98,7 +99,8 @@ TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReport
     // "A 'feladat' dobozban 3 'feladat' vagyon."
     LabelChain* countRow = page.chain();
     countRow->at({Left, 372 + Shift}, QStringLiteral("A"), TextStyle::DropCap);
-    countRow->at({45, 372 + Shift}, QStringLiteral("'feladat' dobozban"), TextStyle::Body, blank);
+    // A blank after the drop cap, as in the note editor's count sentence.
+    countRow->at({Left, 372 + Shift}, QStringLiteral("'feladat' dobozban"), TextStyle::Body, blank);
     TaskCountLabel = countRow->at({190, 372 + Shift}, QStringLiteral("0"), TextStyle::Value, blank);
     TaskCountLabel->setObjectName(QStringLiteral("TaskCountLabel"));
     countRow->next(QStringLiteral(" 'feladat'"));
@@ -227,7 +229,7 @@ void TaskEditor::TaskSaveButtonClick()
         const QString key = taskKeyOf(shown);
         // Only a task line edited by hand can leave a date box empty; a task needs its whole minute for a key.
         if (key.isEmpty())
-            throw AppError(QStringLiteral("No day, hour or minute is selected for the task"));
+            throw AppError(OwnTexts::taskMinuteNotChosen());
         const TaskKind kind = chosenKind();
         const QStringList lines = tasks.save(sectionOf(kind), key, TaskTextBox->text());
         resetDateBoxes();

@@ -12,9 +12,13 @@
 #include <QListView>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace {
+
+// Where a row's text starts in the open list, as far in as the closed box's text stands from its border.
+constexpr int RowTextIndent = 4;
 
 // The open list's rows are ListItemHeight high. Qt's menu-like combo delegate sizes rows by its own
 // margins and ignores the style sheet's height, and a plain delegate centres the font's line, which
@@ -33,19 +37,22 @@ public:
     {
         QStyleOptionViewItem row(option);
         initStyleOption(&row, index);
-        const QString text = row.text;
+        // The selection alone marks the row the list stands on: no focus frame of the style's over it.
+        row.state &= ~QStyle::State_HasFocus;
+        const QFontMetrics metrics(row.font);
+        const int room = row.rect.width() - RowTextIndent - Style::BoxGap;
+        const QString text = metrics.elidedText(row.text, Qt::ElideRight, room);
         row.text.clear();
         const QStyle* style = row.widget ? row.widget->style() : nullptr;
         if (style)
             style->drawControl(QStyle::CE_ItemViewItem, &row, painter, row.widget);
-        const QFontMetrics metrics(row.font);
         const QRect ink = metrics.tightBoundingRect(QStringLiteral("ÁÉŐŰgjpqy"));
         const int baseline = row.rect.top() + (row.rect.height() - ink.height()) / 2 - ink.top();
         const bool selected = row.state & QStyle::State_Selected;
         painter->save();
         painter->setFont(row.font);
         painter->setPen(row.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(QPoint(row.rect.left() + 3, baseline), text);
+        painter->drawText(QPoint(row.rect.left() + RowTextIndent, baseline), text);
         painter->restore();
     }
 };
@@ -98,7 +105,29 @@ PictureButton* PickList::attachDropDown(QPoint position)
 {
     auto* picture = new PictureButton(Picture::DropDown, QString(), parentWidget());
     picture->move(position);
+    coveredRight = std::max(0, geometry().right() + 1 - position.x());
+    update();
     picture->setObjectName(objectName() + QStringLiteral("DropDown"));
     connect(picture, &PictureButton::clicked, this, &QComboBox::showPopup);
     return picture;
+}
+
+QString PickList::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The style sets the text one pixel in from the field's edges.
+    const int right = std::min(field.right() - 1, width() - 1 - coveredRight - Style::BoxGap);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, right - (field.left() + 1) + 1);
+}
+
+void PickList::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -26,7 +26,18 @@ public:
     // The 21 x 31 drop-down picture laid over the box's right end; clicking it opens the list.
     PictureButton* attachDropDown(QPoint position);
 
+    // The text the closed box shows for its entry: whole, or cut with "…" where it would reach under the
+    // drop-down picture.
+    QString shownText() const;
+
 signals:
     // The user picked an entry (mouse or keyboard), also the entry that was already selected.
     void userPicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The width of the drop-down picture laid over the right end, once attached.
+    int coveredRight = 0;
 };

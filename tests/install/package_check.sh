@@ -16,6 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the dependencies do not come from the libraries"
+dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n || fail "Qt's Hungarian catalogue is not a dependency"
 dpkg-deb -x "$deb" "$work/root"
 name=$("$work/root/usr/bin/virand-almanac" --name Abigél) || fail "virand-almanac --name Abigél"
 # Abigél's name day in the Hungarian calendar is 9 February.

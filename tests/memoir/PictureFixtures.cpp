@@ -197,7 +197,7 @@ QByteArray enhancedMetafile()
     return b.data;
 }
 
-QByteArray windowsMetafile()
+QByteArray windowsMetafile(WindowsShape shape)
 {
     Bytes b;
     // Placeable header: 100 x 50 units at 96 units per inch.
@@ -215,9 +215,9 @@ QByteArray windowsMetafile()
     b.u16(1); // in memory
     b.u16(9); // header words
     b.u16(0x0300);
-    b.u32(0); // size in words, patched below
-    b.u16(2); // objects: a pen and a brush
-    b.u32(8); // largest record in words
+    b.u32(0);  // size in words, patched below
+    b.u16(2);  // objects: a pen and a brush
+    b.u32(11); // largest record in words (a pie)
     b.u16(0);
     const auto record = [&](int function, std::initializer_list<int> words) {
         b.u32(3 + qint64(words.size()));
@@ -231,7 +231,20 @@ QByteArray windowsMetafile()
     record(0x012D, {0});                    // SELECTOBJECT pen
     record(0x02FC, {0, 0x00FF, 0x0000, 0}); // CREATEBRUSHINDIRECT solid red -> object 1
     record(0x012D, {1});                    // SELECTOBJECT
-    record(0x041B, {51, 51, 0, 0});         // RECTANGLE bottom, right, top, left
+    switch (shape) {
+    case WindowsShape::Rectangle:
+        record(0x041B, {51, 51, 0, 0}); // RECTANGLE bottom, right, top, left
+        break;
+    case WindowsShape::Ellipse:
+        record(0x0418, {50, 50, 0, 0}); // ELLIPSE bottom, right, top, left
+        break;
+    case WindowsShape::Pie: // y2, x2, y1, x1 of the radial points, then the box
+        record(0x081A, {50, 25, 25, 50, 50, 50, 0, 0});
+        break;
+    case WindowsShape::Chord:
+        record(0x0830, {50, 25, 25, 50, 50, 50, 0, 0});
+        break;
+    }
     record(0x01F0, {1});                    // DELETEOBJECT
     record(0x02FC, {0, 0x0000, 0x00FF, 0}); // solid blue -> object 1
     record(0x012D, {1});

@@ -28,7 +28,11 @@ QByteArray cmykJpegBytes(int width, int height, Inks left, Inks right, InkStorag
 
 // A 100 x 50 metafile: left half red, right half blue, at 96 dpi.
 QByteArray enhancedMetafile();
-QByteArray windowsMetafile();
+// The Windows metafile's red left half is drawn as `shape`: a rectangle fills it; an ellipse is the circle in
+// it; a pie is that circle without its bottom right quarter (from its rightmost point counter-clockwise to its
+// lowest), a chord the same arc closed by a straight line.
+enum class WindowsShape { Rectangle, Ellipse, Pie, Chord };
+QByteArray windowsMetafile(WindowsShape shape = WindowsShape::Rectangle);
 
 bool writeFile(const QString& path, const QByteArray& bytes);
 

@@ -345,20 +345,30 @@ private slots:
         QCOMPARE(m.file.ReadString(DiarySection, u"2013. Ápr. 31."_s), u"sosem volt"_s);
     }
 
-    // Characters outside the data file's code page: all of them and their places are reported, nothing is
-    // written, the text stays.
+    // Characters outside the data file's code page: all of them and their places (counted in characters, an
+    // emoji is one) are reported, one without ink by its code too; nothing is written, the text stays.
+    void unstorableText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        // clang-format off
+        QTest::newRow("several") << u"Жаль 😀 ő"_s
+            << u"A napló szövegében ezek a betűk nem tárolhatók: 'Ж' (1. betű), 'а' (2. betű), 'л' (3. betű), 'ь' (4. betű), '😀' (6. betű)"_s;
+        QTest::newRow("one")     << u"Szép nap С"_s
+            << u"A napló szövegében ez a betű nem tárolható: 'С' (10. betű)"_s;
+        QTest::newRow("no ink")  << u"a\u200Bb"_s
+            << u"A napló szövegében ez a betű nem tárolható: '\u200B', U+200B (2. betű)"_s;
+        // clang-format on
+    }
     void unstorableText()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
         MemoirFixture m;
-        const QString text = u"Жаль 😀 ő"_s;
         m.click(m.diary->DiaryTextBox->viewport());
         m.diary->DiaryTextBox->insertPlainText(text);
         m.click(m.diary->DiarySaveButton);
-        QCOMPARE(m.app.errors.errors.size(), 1);
-        const QString error = m.app.errors.errors.first();
-        for (const QString& part : {u"'Ж' (U+0416) at 1"_s, u"'а' (U+0430) at 2"_s, u"'😀' (U+1F600) at 6"_s})
-            QVERIFY2(error.contains(part), qPrintable(error));
-        QVERIFY2(!error.contains(u"'ő'"_s), qPrintable(error));
+        QCOMPARE(m.app.errors.errors, QStringList{error});
         QVERIFY(!m.file.ValueExists(DiarySection, u"2013. Máj. 05."_s));
         QCOMPARE(shown(m), text);
         QVERIFY(m.diary->DiaryNoticeLabel->isHidden());

@@ -17,8 +17,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTest>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -296,6 +298,28 @@ private slots:
         QCOMPARE(m.frame(1)->pictureRect(), QRect(44, 0, 53, 106));
     }
 
+    // The album's photo corners stand over the picture in every frame: over a 4:3 photo that fills the
+    // frame as over a narrow one that leaves them on the album page.
+    void photoCornersOverPictures_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("4:3 photo") << QSize(400, 300);
+        QTest::newRow("wide photo") << QSize(600, 300);
+        QTest::newRow("narrow photo") << QSize(300, 600);
+    }
+    void photoCornersOverPictures()
+    {
+        QFETCH(QSize, size);
+        MemoirFixture m;
+        m.insert(1, m.picture(u"yellow.jpg"_s, size, Qt::yellow));
+        PhotoFrame* frame = m.frame(1);
+        QVERIFY(frame->holdsPicture());
+        const QImage shown = m.app.book->page(8)->grab(frame->geometry()).toImage();
+        for (const QPoint corner : {QPoint(2, 2), QPoint(139, 2), QPoint(2, 103), QPoint(139, 103)})
+            QVERIFY2(qGray(shown.pixel(corner)) < 90,
+                     qPrintable(QDebug::toString(corner) + u" "_s + QColor(shown.pixel(corner)).name()));
+    }
+
     void magnifier()
     {
         MemoirFixture m;
@@ -310,7 +334,8 @@ private slots:
         const Page* page = m.app.book->page(8);
         QCOMPARE(page->childAt(m.diary->DiarySaveButton->geometry().center()), static_cast<QWidget*>(magnifier));
         const FittedPicture* image = magnifier->MagnifierImage;
-        // Its heading "Kép nagyító" above the picture area, centred on the page.
+        // Its heading "Kép nagyító" with its ornaments above the picture area, on the left page, clear of the
+        // fold in the middle of the spread.
         QString heading;
         QRect headingArea;
         for (const TextLabel* label : magnifier->findChildren<TextLabel*>()) {
@@ -318,8 +343,10 @@ private slots:
             headingArea |= label->lineRect();
         }
         QCOMPARE(heading, u"Kép nagyító"_s);
+        for (const PictureButton* ornament : magnifier->findChildren<PictureButton*>())
+            headingArea |= ornament->geometry();
         QVERIFY(headingArea.bottom() < 80);
-        QVERIFY(qAbs(headingArea.center().x() - 340) <= 1);
+        QVERIFY2(Page::LeftHalf.contains(headingArea), qPrintable(QDebug::toString(headingArea)));
         QCOMPARE(image->geometry(), QRect(32, 80, 615, 375));
         QCOMPARE(image->toolTip(), u"Kép nagyító bezárása"_s);
         QCOMPARE(magnifier->toolTip(), u"Kép nagyító bezárása"_s);
@@ -337,24 +364,56 @@ private slots:
         QVERIFY(!image->picture().isNull());
     }
 
-    // Our dialog: the loadable types, one entry for all first; it starts in the frame's picture's folder;
-    // the picked file shows in the preview.
+    // Our dialog: the loadable types, one entry for all first; it starts in the frame's picture's folder with
+    // that picture previewed at once; the picked file shows in the preview.
     void pictureDialog()
     {
         MemoirFixture m;
         const QString path = m.picture(u"preview.jpg"_s, {400, 300}, Qt::magenta);
         PictureDialog dialog(nullptr, path);
+        QVERIFY(QTest::qWaitFor([&] { return dialog.preview()->holdsPicture(); }, 10000));
         QCOMPARE(dialog.nameFilters(),
                  QStringList({u"Minden kép (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"_s, u"JPEG kép (*.jpg *.jpeg)"_s,
                               u"Bitkép (*.bmp)"_s, u"Ikon (*.ico)"_s, u"Bővített metafájl (*.emf)"_s,
                               u"Metafájl (*.wmf)"_s}));
         QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(m.app.dir.filePath(u"pictures"_s)).canonicalPath());
         QVERIFY(!(dialog.filter() & QDir::CaseSensitive));
-        emit dialog.currentChanged(path);
-        QVERIFY(QTest::qWaitFor([&] { return dialog.preview()->holdsPicture(); }, 10000));
         QCOMPARE(dialog.preview()->pictureRect().size(), QSize(200, 150));
         emit dialog.currentChanged(m.app.dir.path());
         QVERIFY(!dialog.preview()->holdsPicture());
+        emit dialog.currentChanged(path);
+        QVERIFY(QTest::qWaitFor([&] { return dialog.preview()->holdsPicture(); }, 10000));
+    }
+
+    // The dialog's list shows each file's whole name, size and date side by side, without scrolling sideways,
+    // also on the small screen of the offscreen platform (800 x 600).
+    void pictureDialogListFits()
+    {
+        MemoirFixture m;
+        const QString path = m.picture(u"nyaralás a tónál.jpg"_s, {400, 300});
+        m.picture(u"b.bmp"_s, {40, 30});
+        PictureDialog dialog(nullptr, path);
+        dialog.show();
+        const auto* list = dialog.findChild<QTreeView*>(u"treeView"_s);
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }, 10000));
+        QCoreApplication::processEvents();
+        const QHeaderView* header = list->header();
+        const QAbstractItemView* view = list; // where the widest cell of a column is public
+        int widths = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            widths += header->sectionSize(column);
+            QVERIFY2(header->sectionSize(column) >= view->sizeHintForColumn(column),
+                     qPrintable(u"column %1: %2 < %3"_s.arg(column)
+                                    .arg(header->sectionSize(column))
+                                    .arg(view->sizeHintForColumn(column))));
+        }
+        QVERIFY2(widths <= list->viewport()->width(),
+                 qPrintable(u"%1 > %2"_s.arg(widths).arg(list->viewport()->width())));
+        for (int column : {0, 1, 3})
+            QVERIFY(!header->isSectionHidden(column));
     }
 };
 

@@ -157,6 +157,40 @@ private slots:
                  qPrintable(QColor(picture.pixel(picture.width() * 3 / 4, y)).name()));
     }
 
+    // Ellipses, pies and chords of a Windows metafile are filled with their brush, inside their outline only,
+    // and a pie or chord runs counter-clockwise from its first radial point to its second. Points are given
+    // in the 100 x 50 picture: the shape lies in the left 50 x 50 square, a blue rectangle in the right one.
+    void windowsShapesFilled_data()
+    {
+        QTest::addColumn<WindowsShape>("shape");
+        QTest::addColumn<QList<QPoint>>("red");
+        QTest::addColumn<QList<QPoint>>("notRed");
+        const QPoint centre(25, 25), left(12, 25), right(38, 25), top(37, 13), nearCentre(33, 33), lowRight(40, 40);
+        const QPoint corner(3, 3), blue(75, 25);
+        // clang-format off
+        QTest::newRow("rectangle") << WindowsShape::Rectangle << QList{centre, corner, lowRight} << QList{blue};
+        QTest::newRow("ellipse")   << WindowsShape::Ellipse   << QList{centre, left, right}      << QList{corner, blue};
+        QTest::newRow("pie")       << WindowsShape::Pie       << QList{left, top}                << QList{nearCentre, lowRight, corner, blue};
+        QTest::newRow("chord")     << WindowsShape::Chord     << QList{left, top, nearCentre}    << QList{lowRight, corner, blue};
+        // clang-format on
+    }
+    void windowsShapesFilled()
+    {
+        QFETCH(WindowsShape, shape);
+        QFETCH(QList<QPoint>, red);
+        QFETCH(QList<QPoint>, notRed);
+        const QString path = dir.filePath(QStringLiteral("shape.wmf"));
+        QVERIFY(writeFile(path, windowsMetafile(shape)));
+        QString error;
+        const QImage picture = tryLoad(path, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(picture.size(), QSize(100, 50));
+        for (const QPoint point : red)
+            QVERIFY2(near(picture.pixel(point), Qt::red), qPrintable(QDebug::toString(point)));
+        for (const QPoint point : notRed)
+            QVERIFY2(!near(picture.pixel(point), Qt::red), qPrintable(QDebug::toString(point)));
+    }
+
     void errorTexts_data()
     {
         QTest::addColumn<QString>("name");

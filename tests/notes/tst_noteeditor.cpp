@@ -325,7 +325,7 @@ private slots:
         selectLine(e, u"Jan. 45.=Túl nagy"_s);
         QCOMPARE(e.notes.NoteDayBox->currentIndex(), -1);
         click(e.notes.NoteSaveButton);
-        QCOMPARE(app.errors.errors, QStringList{u"No day is selected for the note"_s});
+        QCOMPARE(app.errors.errors, QStringList{u"Nincs kiválasztva a feljegyzés napja"_s});
         QCOMPARE(e.file.ReadSection(NoteSection), QStringList{u"Jan. 45."_s});
         QCOMPARE(e.notes.NoteTextBox->text(), u"Túl nagy"_s);
         QCOMPARE(e.notes.NotesBox->currentIndex(), 0);

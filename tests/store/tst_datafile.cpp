@@ -261,7 +261,7 @@ private slots:
                 file.WriteString(u"A", u"k", u"v");
                 QFAIL("the write went through");
             } catch (const AppError& e) {
-                QCOMPARE(e.text(), "Unable to write to " + path + ": Virand.dat is not a regular file");
+                QCOMPARE(e.text(), "Unable to write to " + path + ": Virand.dat nem közönséges fájl");
             }
             file.DeleteKey(u"A", u"k");
         }
@@ -515,8 +515,8 @@ private slots:
             file.WriteString(u"A", u"j", u"v");
             QFAIL("the write went through");
         } catch (const AppError& e) {
-            QCOMPARE(e.text(), "Unable to write to " + path +
-                                   ": its UTF-16 text is damaged and would not be written back as it is");
+            QCOMPARE(e.text(),
+                     "Unable to write to " + path + ": UTF-16 szövege sérült, változatlanul nem írható vissza");
         }
         QCOMPARE(readBytes(path), before);
     }
@@ -548,15 +548,15 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("reason");
         // clang-format off
-        QTest::newRow("Cyrillic value")   << "A" << "k" << "Привет" << "the character 'П' (U+041F) cannot be stored in code page 1250";
-        QTest::newRow("emoji value")      << "A" << "k" << "ok 😀"  << "the character '😀' (U+1F600) cannot be stored in code page 1250";
-        QTest::newRow("Greek key")        << "A" << "λ"  << "v"     << "the character 'λ' (U+03BB) cannot be stored in code page 1250";
-        QTest::newRow("line break")       << "A" << "k" << "a\r\nb=c" << "a line break cannot be stored";
-        QTest::newRow("LF in key")        << "A" << "k\nj" << "v"   << "a line break cannot be stored";
-        QTest::newRow("] in section")     << "A]x" << "k" << "v"    << "the section name 'A]x' holds ']'";
-        QTest::newRow("= in key")         << "A" << "k=j" << "v"    << "'k=j' cannot be a key";
-        QTest::newRow("key like a header")<< "A" << "[B]" << "v"    << "'[B]' cannot be a key";
-        QTest::newRow("key like a comment")<< "A" << " ;k" << "v"   << "';k' cannot be a key";
+        QTest::newRow("Cyrillic value")   << "A" << "k" << "Привет" << "'П' (U+041F) nem tárolható az 1250-es kódlapon";
+        QTest::newRow("emoji value")      << "A" << "k" << "ok 😀"  << "'😀' (U+1F600) nem tárolható az 1250-es kódlapon";
+        QTest::newRow("Greek key")        << "A" << "λ"  << "v"     << "'λ' (U+03BB) nem tárolható az 1250-es kódlapon";
+        QTest::newRow("line break")       << "A" << "k" << "a\r\nb=c" << "sortörés nem tárolható";
+        QTest::newRow("LF in key")        << "A" << "k\nj" << "v"   << "sortörés nem tárolható";
+        QTest::newRow("] in section")     << "A]x" << "k" << "v"    << "a 'A]x' szakasznévben nem állhat ']'";
+        QTest::newRow("= in key")         << "A" << "k=j" << "v"    << "'k=j' nem lehet kulcs";
+        QTest::newRow("key like a header")<< "A" << "[B]" << "v"    << "'[B]' nem lehet kulcs";
+        QTest::newRow("key like a comment")<< "A" << " ;k" << "v"   << "';k' nem lehet kulcs";
         // clang-format on
     }
     void textTheFileCannotHold()

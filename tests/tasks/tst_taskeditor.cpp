@@ -114,6 +114,17 @@ QString row(const Page* page, int y)
     return rowText(*page, y, Page::LeftHalf);
 }
 
+// The room between the first two texts of a row: after a drop cap, the room before the rest of the sentence.
+int gapAfterFirst(const Page* page, int y, const QRect& half)
+{
+    QList<const TextLabel*> labels;
+    for (const TextLabel* label : page->findChildren<TextLabel*>())
+        if (label->anchor().y() == y && half.contains(label->anchor()) && label->isVisibleTo(page))
+            labels << label;
+    std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    return labels.size() < 2 ? -1 : labels[1]->x() - (labels[0]->x() + labels[0]->width());
+}
+
 } // namespace
 
 class TestTaskEditor : public QObject {
@@ -197,6 +208,8 @@ private slots:
         QCOMPARE(row(page, 305), u"' doboz:"_s);
         QCOMPARE(row(page, 379), u"A 'feladat' dobozban 0 'feladat'"_s);
         QCOMPARE(row(page, 403), u"vagyon."_s);
+        // The count sentence leaves the room after its drop cap that the note editor's leaves.
+        QCOMPARE(gapAfterFirst(page, 379, Page::LeftHalf), gapAfterFirst(app.book->page(3), 292, Page::RightHalf));
         const QStringList problems = layoutProblems(*page);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
@@ -509,7 +522,7 @@ private slots:
         e.store(2, u"Jan. 45. - 10:00"_s, u"Túl nagy"_s);
         e.select(u"Jan. 45. - 10:00=Túl nagy"_s);
         e.driver.click(u"TaskSaveButton"_s);
-        QCOMPARE(app.errors.errors, QStringList{u"No day, hour or minute is selected for the task"_s});
+        QCOMPARE(app.errors.errors, QStringList{u"Nincs kiválasztva a feladat napja, órája vagy perce"_s});
         QCOMPARE(e.file.ReadSection(u"Üzenet"_s), QStringList{u"Jan. 45. - 10:00"_s});
     }
 

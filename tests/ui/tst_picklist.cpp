@@ -4,6 +4,7 @@
 // Pick-lists: the open list's rows are 23 pixels high, it shows as many rows as asked, and a row's
 // text, accents and descenders, stays inside its row.
 #include "ui/PickList.h"
+#include "ui/PictureButton.h"
 #include "ui/Style.h"
 
 #include <QAbstractItemView>
@@ -30,6 +31,17 @@ std::pair<int, int> inkRows(const QImage& image)
         }
     }
     return {first, last};
+}
+
+// The rightmost column of the image, left of `before`, that holds dark ink (the page's navy text), between
+// the rows `top` and `bottom`; -1 when none.
+int lastInkColumn(const QImage& image, int before, int top, int bottom)
+{
+    for (int x = before - 1; x >= 0; --x)
+        for (int y = top; y <= bottom; ++y)
+            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 100)
+                return x;
+    return -1;
 }
 
 } // namespace
@@ -108,6 +120,55 @@ private slots:
         QVERIFY2(first >= margin, qPrintable(u"ink %1 px above the row"_s.arg(margin - first)));
         QVERIFY2(last <= margin + Style::ListItemHeight,
                  qPrintable(u"ink %1 px below the row"_s.arg(last - margin - Style::ListItemHeight + 1)));
+    }
+
+    // A line longer than the box: closed, the box shows its beginning cut with "…", all of it left of the
+    // drop-down picture; a short line shows whole. The open list's row cuts it the same way at its own end.
+    void longEntryCutWithEllipsis_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("cut");
+        // clang-format off
+        QTest::newRow("long task") << u"Dec. 24. - 22:00=Vége az ünnepeknek, ideje lefeküdni"_s << true;
+        QTest::newRow("short")     << u"Jan. 01. - 00:00=Ébresztő"_s                           << false;
+        // clang-format on
+    }
+    void longEntryCutWithEllipsis()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, cut);
+        QWidget page;
+        page.resize(400, 100);
+        PickList box(&page, QRect(10, 10, 271, 31), 8);
+        const PictureButton* dropDown = box.attachDropDown({10 + 271 - 21, 10});
+        box.setItemsQuietly({line}, 0);
+        const QString shown = box.shownText();
+        if (cut) {
+            QVERIFY2(shown.endsWith(u'…'), qPrintable(shown));
+            QVERIFY(line.startsWith(shown.chopped(1)));
+        } else {
+            QCOMPARE(shown, line);
+        }
+        const QImage closed = box.grab().toImage();
+        const int pictureLeft = dropDown->x() - box.x();
+        // Left of the picture, past the box's own border column.
+        const int ink = lastInkColumn(closed.copy(0, 0, pictureLeft, closed.height()), pictureLeft, 4, 26);
+        QVERIFY(ink > 0);
+        QVERIFY2(ink < pictureLeft - Style::BoxGap,
+                 qPrintable(u"ink up to %1, picture at %2"_s.arg(ink).arg(pictureLeft)));
+
+        QImage canvas(271, Style::ListItemHeight, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QStyleOptionViewItem row;
+        row.initFrom(box.view());
+        row.widget = box.view();
+        row.font = box.view()->font();
+        row.rect = canvas.rect();
+        {
+            QPainter painter(&canvas);
+            box.itemDelegate()->paint(&painter, row, box.model()->index(0, 0));
+        }
+        QVERIFY(lastInkColumn(canvas, canvas.width(), 0, canvas.height() - 1) < canvas.width() - Style::BoxGap);
     }
 };
 

@@ -19,12 +19,17 @@
 #include <QSvgRenderer>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
+#include <vector>
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
+#include <libwmf/defs.h>
 #include <libwmf/gd.h>
+#include <libwmf/ipa.h>
 
 namespace {
 
@@ -69,6 +74,66 @@ QImage renderEnhanced(QByteArray& contents, QSize maxSize, QSize& ownSize)
     return picture;
 }
 
+// libwmf's gd renderer leaves ellipses, pies and chords unfilled (its arc fill draws nothing), while its
+// polygons fill. So these three shapes are drawn here as polygons through the renderer's own polygon
+// function: the fill with the pen taken away, then the outline with the brush taken away, as libwmf itself
+// draws a filled poly-polygon.
+enum class ArcShape { Ellipse, Pie, Chord };
+
+decltype(wmfFunctionReference::draw_polygon) gdPolygon = nullptr;
+
+// Points along the ellipse inside the arc's box. GDI runs an arc counter-clockwise on the page from the record's
+// first radial point to its second; the player hands them over relative to the box's centre and swapped, as
+// `end` and `start`. With the page's y going down, the angle measured with y turned up grows counter-clockwise.
+// A pie adds the centre.
+std::vector<wmfD_Coord> arcOutline(const wmfDrawArc_t& arc, ArcShape shape)
+{
+    const double cx = (arc.TL.x + arc.BR.x) / 2;
+    const double cy = (arc.TL.y + arc.BR.y) / 2;
+    const double rx = std::abs(arc.BR.x - arc.TL.x) / 2;
+    const double ry = std::abs(arc.BR.y - arc.TL.y) / 2;
+    constexpr double Turn = 2 * std::numbers::pi;
+    double from = 0;
+    double sweep = Turn;
+    if (shape != ArcShape::Ellipse && rx > 0 && ry > 0) {
+        from = std::atan2(-arc.end.y / ry, arc.end.x / rx);
+        double to = std::atan2(-arc.start.y / ry, arc.start.x / rx);
+        if (to <= from)
+            to += Turn;
+        sweep = to - from;
+    }
+    constexpr int StepsPerTurn = 256;
+    const int steps = std::max(2, int(std::ceil(StepsPerTurn * sweep / Turn)));
+    std::vector<wmfD_Coord> points;
+    points.reserve(std::size_t(steps) + 2);
+    for (int i = 0; i <= steps; ++i) {
+        const double angle = from + sweep * i / steps;
+        points.push_back({float(cx + rx * std::cos(angle)), float(cy - ry * std::sin(angle))});
+    }
+    if (shape == ArcShape::Pie)
+        points.push_back({float(cx), float(cy)});
+    return points;
+}
+
+void drawArcShape(wmfAPI* api, wmfDrawArc_t* arc, ArcShape shape)
+{
+    std::vector<wmfD_Coord> points = arcOutline(*arc, shape);
+    wmfPolyLine_t polygon{arc->dc, points.data(), static_cast<U16>(points.size())};
+    wmfDC* dc = arc->dc;
+    if (TO_FILL(arc)) {
+        const U16 penStyle = dc->pen->lopnStyle;
+        dc->pen->lopnStyle = PS_NULL;
+        gdPolygon(api, &polygon);
+        dc->pen->lopnStyle = penStyle;
+    }
+    if (TO_DRAW(arc)) {
+        const U16 brushStyle = dc->brush->lbStyle;
+        dc->brush->lbStyle = BS_NULL;
+        gdPolygon(api, &polygon);
+        dc->brush->lbStyle = brushStyle;
+    }
+}
+
 QImage renderWindows(QByteArray& contents, QSize maxSize, QSize& ownSize)
 {
     wmfAPI_Options options{};
@@ -80,6 +145,11 @@ QImage renderWindows(QByteArray& contents, QSize maxSize, QSize& ownSize)
             wmf_api_destroy(api);
         return {};
     }
+    auto* functions = static_cast<wmfFunctionReference*>(api->function_reference);
+    gdPolygon = functions->draw_polygon;
+    functions->draw_ellipse = [](wmfAPI* a, wmfDrawArc_t* arc) { drawArcShape(a, arc, ArcShape::Ellipse); };
+    functions->draw_pie = [](wmfAPI* a, wmfDrawArc_t* arc) { drawArcShape(a, arc, ArcShape::Pie); };
+    functions->draw_chord = [](wmfAPI* a, wmfDrawArc_t* arc) { drawArcShape(a, arc, ArcShape::Chord); };
     QImage picture;
     wmfD_Rect bounds{};
     unsigned int width = 0;

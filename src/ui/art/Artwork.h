@@ -48,6 +48,8 @@ enum class Picture {
 
 inline constexpr int pictureCount = static_cast<int>(Picture::AppIcon) + 1;
 
+class QPainter;
+
 namespace Artwork {
 
 // Logical size of a picture in pixels.
@@ -68,6 +70,10 @@ void clearCache();
 // Lets go of the large pictures the others are cut from (the page spread, the cover) once the windows
 // are built: the page spread every page shows is made first, anything cut later paints its own source.
 void releasePaintingSources();
+
+// The album's photo corners of dark paper in the four corners of a frame's window. The album page has them
+// under its frames, and a frame paints them again over its picture, so they hold every picture alike.
+void paintPhotoCorners(QPainter& painter, const QRectF& window);
 
 // The hand cursor of every clickable picture and label.
 QCursor handCursor();

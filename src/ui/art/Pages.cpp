@@ -388,19 +388,26 @@ QImage paintAlbumPage(qreal dpr)
             p.drawLine(window.topRight() + QPointF(0.4, 0), window.bottomRight() + QPointF(0.4, 0));
             gold.painter().drawRect(window.adjusted(-1.6, -1.6, 1.6, 1.6));
 
-            // Photo corners of dark paper.
-            constexpr qreal c = 11;
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(52, 34, 24, 235));
-            const QPointF corners[4][3] = {
-                {window.topLeft(), window.topLeft() + QPointF(c, 0), window.topLeft() + QPointF(0, c)},
-                {window.topRight(), window.topRight() + QPointF(-c, 0), window.topRight() + QPointF(0, c)},
-                {window.bottomLeft(), window.bottomLeft() + QPointF(c, 0), window.bottomLeft() + QPointF(0, -c)},
-                {window.bottomRight(), window.bottomRight() + QPointF(-c, 0), window.bottomRight() + QPointF(0, -c)}};
-            for (const auto& tri : corners)
-                p.drawPolygon(tri, 3);
+            Artwork::paintPhotoCorners(p, window);
         }
     }
     gold.finish(p, 45, 0.15f, 40);
     return image;
+}
+
+void Artwork::paintPhotoCorners(QPainter& p, const QRectF& window)
+{
+    constexpr qreal c = 11;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(52, 34, 24, 235));
+    const QPointF corners[4][3] = {
+        {window.topLeft(), window.topLeft() + QPointF(c, 0), window.topLeft() + QPointF(0, c)},
+        {window.topRight(), window.topRight() + QPointF(-c, 0), window.topRight() + QPointF(0, c)},
+        {window.bottomLeft(), window.bottomLeft() + QPointF(c, 0), window.bottomLeft() + QPointF(0, -c)},
+        {window.bottomRight(), window.bottomRight() + QPointF(-c, 0), window.bottomRight() + QPointF(0, -c)}};
+    for (const auto& tri : corners)
+        p.drawPolygon(tri, 3);
+    p.restore();
 }

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 The Virand developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// The book's look for Qt's dialogs and menus.
+#include "ui/BookLook.h"
+
+#include "ui/Style.h"
+#include "ui/art/Palette.h"
+
+#include <QApplication>
+
+namespace {
+
+QString rgb(QRgb colour)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
+}
+
+constexpr QRgb Ink = qRgb(0, 0, 0);
+constexpr QRgb FadedInk = qRgb(150, 130, 110);
+constexpr QRgb ParchmentLight = qRgb(248, 241, 220);
+constexpr QRgb ParchmentEdge = qRgb(224, 206, 166);
+// The leather label of the book's picture buttons, lit from the top, and its worn grey when inactive.
+constexpr QRgb LabelLight = qRgb(156, 44, 30);
+constexpr QRgb Label = qRgb(110, 22, 14);
+constexpr QRgb LabelDeep = qRgb(72, 12, 8);
+constexpr QRgb InactiveLabel = qRgb(130, 120, 112);
+constexpr QRgb InactiveRim = qRgb(176, 168, 154);
+constexpr QRgb InactiveSign = qRgb(214, 208, 198);
+
+} // namespace
+
+namespace BookLook {
+
+QPalette palette()
+{
+    QPalette p;
+    const auto set = [&p](QPalette::ColorRole role, QRgb colour, QRgb disabled) {
+        p.setColor(QPalette::Active, role, colour);
+        p.setColor(QPalette::Inactive, role, colour);
+        p.setColor(QPalette::Disabled, role, disabled);
+    };
+    set(QPalette::Window, Palette::parchment, Palette::parchment);
+    set(QPalette::WindowText, Ink, FadedInk);
+    set(QPalette::Base, Palette::cream, Palette::parchment);
+    set(QPalette::AlternateBase, ParchmentLight, ParchmentLight);
+    set(QPalette::Text, Palette::navy, FadedInk);
+    set(QPalette::PlaceholderText, FadedInk, FadedInk);
+    set(QPalette::Button, Label, InactiveLabel);
+    set(QPalette::ButtonText, Palette::goldLight, InactiveSign);
+    set(QPalette::BrightText, Palette::cream, Palette::cream);
+    set(QPalette::Highlight, Palette::navy, FadedInk);
+    set(QPalette::HighlightedText, Palette::cream, Palette::cream);
+    set(QPalette::ToolTipBase, Palette::cream, Palette::cream);
+    set(QPalette::ToolTipText, Ink, Ink);
+    set(QPalette::Link, Palette::navy, FadedInk);
+    set(QPalette::LinkVisited, Palette::maroon, FadedInk);
+    set(QPalette::Light, Palette::goldLight, InactiveRim);
+    set(QPalette::Midlight, Palette::gold, InactiveRim);
+    set(QPalette::Mid, Palette::goldDeep, InactiveRim);
+    set(QPalette::Dark, Palette::sepia, FadedInk);
+    set(QPalette::Shadow, LabelDeep, FadedInk);
+    return p;
+}
+
+QString styleSheet()
+{
+    const QString family = Style::pageFont().family();
+    // %1 page font family, %2 dialog size, %3 menu size; colours by name below.
+    QString sheet = QStringLiteral(R"(
+QFileDialog, QMessageBox {
+    background: qradialgradient(cx:0.5, cy:0.42, radius:0.9, fx:0.5, fy:0.42,
+                                stop:0 PARCHMENT_LIGHT, stop:0.7 PARCHMENT, stop:1 PARCHMENT_EDGE);
+}
+QFileDialog, QFileDialog QWidget, QMessageBox, QMessageBox QWidget {
+    font-family: "%1"; font-size: %2px; color: INK;
+}
+QFileDialog QLabel, QMessageBox QLabel, QFileDialog QCheckBox { background: transparent; }
+
+QFileDialog QPushButton, QMessageBox QPushButton {
+    color: GOLD_LIGHT;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 LABEL_LIGHT, stop:0.6 LABEL, stop:1 LABEL_DEEP);
+    border: 2px solid GOLD; border-radius: 4px;
+    padding: 3px 16px; min-width: 5em; min-height: 1.3em;
+}
+QFileDialog QPushButton:hover, QMessageBox QPushButton:hover { border-color: GOLD_LIGHT; }
+QFileDialog QPushButton:pressed, QMessageBox QPushButton:pressed {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 LABEL_DEEP, stop:1 LABEL);
+}
+QFileDialog QPushButton:disabled, QMessageBox QPushButton:disabled {
+    color: INACTIVE_SIGN; background: INACTIVE_LABEL; border-color: INACTIVE_RIM;
+}
+
+QFileDialog QLineEdit, QFileDialog QComboBox {
+    background: CREAM; color: NAVY; border: 1px solid NAVY; padding: 1px 4px;
+    selection-background-color: NAVY; selection-color: CREAM;
+}
+QFileDialog QComboBox QAbstractItemView {
+    background: CREAM; color: NAVY; border: 1px solid NAVY; outline: 0;
+    selection-background-color: NAVY; selection-color: CREAM;
+}
+QFileDialog QAbstractItemView {
+    background: CREAM; color: NAVY; border: 1px solid NAVY; outline: 0;
+    alternate-background-color: PARCHMENT_LIGHT;
+    selection-background-color: NAVY; selection-color: CREAM;
+}
+QFileDialog QHeaderView::section {
+    background: PARCHMENT; color: MAROON; border: 0; border-bottom: 1px solid NAVY; border-right: 1px solid PARCHMENT_EDGE;
+    padding: 2px 6px;
+}
+QFileDialog QToolButton { background: transparent; border: 1px solid transparent; border-radius: 3px; padding: 1px; }
+QFileDialog QToolButton:hover, QFileDialog QToolButton:checked { border-color: GOLD; background: PARCHMENT_LIGHT; }
+
+QMenu {
+    font-family: "%1"; font-size: %3px; color: INK;
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 PARCHMENT_LIGHT, stop:1 PARCHMENT);
+    border: 1px solid SEPIA; padding: 4px 0;
+}
+QMenu::item { padding: 3px 28px 3px 20px; background: transparent; }
+QMenu::item:selected { background: NAVY; color: CREAM; }
+QMenu::item:disabled { color: FADED_INK; background: transparent; }
+QMenu::separator { height: 1px; background: SEPIA; margin: 4px 10px; }
+
+QToolTip { background: CREAM; color: INK; border: 1px solid SEPIA; padding: 2px; }
+
+QScrollBar:vertical { background: CREAM; width: 12px; margin: 0; border-left: 1px solid NAVY; }
+QScrollBar:horizontal { background: CREAM; height: 12px; margin: 0; border-top: 1px solid NAVY; }
+QScrollBar::handle {
+    border: 1px solid GOLD; border-radius: 3px; margin: 1px;
+}
+QScrollBar::handle:vertical {
+    min-height: 18px;
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 LABEL_LIGHT, stop:0.6 LABEL, stop:1 LABEL_DEEP);
+}
+QScrollBar::handle:horizontal {
+    min-width: 18px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 LABEL_LIGHT, stop:0.6 LABEL, stop:1 LABEL_DEEP);
+}
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: 0; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+)")
+                        .arg(family)
+                        .arg(DialogFontPixelSize)
+                        .arg(MenuFontPixelSize);
+    const std::pair<const char*, QRgb> colours[] = {
+        {"PARCHMENT_LIGHT", ParchmentLight},
+        {"PARCHMENT_EDGE", ParchmentEdge},
+        {"PARCHMENT", Palette::parchment},
+        {"INACTIVE_LABEL", InactiveLabel},
+        {"INACTIVE_RIM", InactiveRim},
+        {"INACTIVE_SIGN", InactiveSign},
+        {"LABEL_LIGHT", LabelLight},
+        {"LABEL_DEEP", LabelDeep},
+        {"LABEL", Label},
+        {"GOLD_LIGHT", Palette::goldLight},
+        {"GOLD", Palette::gold},
+        {"FADED_INK", FadedInk},
+        {"INK", Ink},
+        {"CREAM", Palette::cream},
+        {"NAVY", Palette::navy},
+        {"MAROON", Palette::maroon},
+        {"SEPIA", Palette::sepia},
+    };
+    // Longer names first, so PARCHMENT does not eat the start of PARCHMENT_LIGHT.
+    for (const auto& [name, colour] : colours)
+        sheet.replace(QLatin1String(name), rgb(colour));
+    return sheet;
+}
+
+void install()
+{
+    QApplication::setPalette(palette());
+    qApp->setStyleSheet(styleSheet());
+}
+
+} // namespace BookLook
