@@ -610,45 +610,59 @@ private slots:
     void leftoverCopies_data()
     {
         QTest::addColumn<bool>("byWrite");
-        QTest::newRow("at the first use of the file") << false;
-        QTest::newRow("at the next write") << true;
+        QTest::newRow("a read removes nothing") << false;
+        QTest::newRow("a write removes old save files of ours") << true;
     }
     void leftoverCopies()
     {
-        // Copies a killed writer leaves are named as QSaveFile names its save file: "Virand.dat." and six
-        // ASCII letters.
+        // A writer killed before its rename leaves its save file: ".Virand.dat.", eight small letters or digits,
+        // ".virand-save". Every other name is the user's, however much it looks like a copy of the file.
         QFETCH(bool, byWrite);
-        const QDateTime twoMinutesAgo = QDateTime::currentDateTimeUtc().addSecs(-120);
-        const auto make = [&](const QString& name, bool old) {
+        const auto make = [&](const QString& name, int ageSeconds) {
             writeBytes(dir->filePath(name), "[A]\r\nk=copy\r\n");
-            if (old) {
-                QFile file(dir->filePath(name));
-                QVERIFY(file.open(QIODevice::ReadWrite));
-                QVERIFY(file.setFileTime(twoMinutesAgo, QFileDevice::FileModificationTime));
-            }
+            QFile file(dir->filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
         };
+        constexpr int day = 24 * 3600;
         writeBytes(path, "[A]\r\nk=v\r\n");
-        make(QStringLiteral("Virand.dat.aBcDeF"), true);
-        make(QStringLiteral("Virand.dat.QrStUv"), true);
-        make(QStringLiteral("Virand.dat.GhIjKl"), false); // a minute not yet gone: maybe a writer at work
-        make(QStringLiteral("Virand.dat.bak"), true);     // letters too few or many, or other characters
-        make(QStringLiteral("Virand.dat.Xy12Z9"), true);
-        make(QStringLiteral("Virand.dat.aBcDeFg"), true);
-        make(QStringLiteral("Virand.dat.aB-DeF"), true);
-        make(QStringLiteral("Other.dat.aBcDeF"), true);
-        make(QStringLiteral("virand.dat.aBcDeF"), true);
-        QVERIFY(QFile::link(dir->filePath(QStringLiteral("Virand.dat.bak")),
-                            dir->filePath(QStringLiteral("Virand.dat.LiNkEd"))));
-        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Virand.dat.FoLdEr")));
+        make(QStringLiteral(".Virand.dat.a1b2c3d4.virand-save"), 120);
+        make(QStringLiteral(".Virand.dat.zz09yy87.virand-save"), 75);
+        make(QStringLiteral(".Virand.dat.q1w2e3r4.virand-save"), 30); // maybe a writer at work still
+        const QStringList users{"Virand.dat.backup",
+                                "Virand.dat.Backup",
+                                "Virand.dat.mentes",
+                                "Virand.dat.regiek",
+                                "Virand.dat.masola",
+                                "Virand.dat.aBcDeF",
+                                ".Virand.dat.backup",
+                                ".Virand.dat.A1B2C3D4.virand-save",
+                                ".Virand.dat.a1b2c3d.virand-save",
+                                ".Virand.dat.a1b2c3d4.virand-save.bak",
+                                ".Other.dat.a1b2c3d4.virand-save",
+                                ".virand.dat.a1b2c3d4.virand-save"};
+        for (const QString& name : users)
+            make(name, day);
+        QVERIFY(QFile::link(dir->filePath(QStringLiteral("Virand.dat.backup")),
+                            dir->filePath(QStringLiteral(".Virand.dat.11111111.virand-save"))));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral(".Virand.dat.22222222.virand-save")));
+        const QStringList before =
+            QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name);
         DataFile file(path);
-        if (byWrite)
-            file.WriteString(u"A", u"j", u"w");
-        else
-            QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("v"));
+        QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("v"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
-                 (QStringList{"Other.dat.aBcDeF", "Virand.dat", "Virand.dat.FoLdEr", "Virand.dat.GhIjKl",
-                              "Virand.dat.LiNkEd", "Virand.dat.Xy12Z9", "Virand.dat.aB-DeF", "Virand.dat.aBcDeFg",
-                              "Virand.dat.bak", "virand.dat.aBcDeF"}));
+                 before);
+        if (!byWrite)
+            return;
+        file.WriteString(u"A", u"j", u"w");
+        QStringList after = before;
+        after.removeOne(QStringLiteral(".Virand.dat.a1b2c3d4.virand-save"));
+        after.removeOne(QStringLiteral(".Virand.dat.zz09yy87.virand-save"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
+                 after);
+        for (const QString& name : users)
+            QCOMPARE(readBytes(dir->filePath(name)), "[A]\r\nk=copy\r\n");
     }
 
     void writableFileInReadOnlyFolder()

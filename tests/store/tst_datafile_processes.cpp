@@ -50,7 +50,8 @@ private slots:
             writer.kill();
             QVERIFY(writer.waitForFinished());
 
-            // A minute later the next start removes any copy the writer left on its way to replacing the file.
+            // A minute later the next write removes any save file the writer left on its way to replacing the
+            // file; a read leaves it.
             const QDateTime minuteAgo = QDateTime::currentDateTimeUtc().addSecs(-61);
             for (const QFileInfo& left : QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
                 QFile copy(left.filePath());
@@ -61,8 +62,6 @@ private slots:
             // The file holds the first n writes, each value whole, for some n.
             DataFile file(path);
             const QStringList keys = file.ReadSection(u"S");
-            QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                     QFile::exists(path) ? QStringList{"Virand.dat"} : QStringList());
             for (int i = 0; i < keys.size(); ++i) {
                 QCOMPARE(keys[i], keyOf(QStringLiteral("k"), i));
                 QCOMPARE(file.ReadString(u"S", keys[i]), valueOf(i, length));
@@ -71,6 +70,8 @@ private slots:
             file.WriteString(u"S", u"after", u"kill");
             QCOMPARE(file.ReadString(u"S", u"after"), QStringLiteral("kill"));
             QCOMPARE(file.ReadSection(u"S").size(), keys.size() + 1);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                     QStringList{"Virand.dat"});
         }
     }
 
