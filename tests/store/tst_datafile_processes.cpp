@@ -1,7 +1,9 @@
 // The data file shared by processes: a writer killed at any moment leaves a whole file and no copy after the
-// next start, and two writers at once lose none of each other's keys.
+// next write, two writers at once lose none of each other's keys, and a save never starts from a file that
+// another program is writing in place.
 #include "TestSupport.h"
 
+#include "common/AppError.h"
 #include "store/DataFile.h"
 
 #include <QDateTime>
@@ -94,6 +96,49 @@ private slots:
             QCOMPARE(file.ReadString(u"S", keyOf(QStringLiteral("a"), i)), valueOf(i, 50));
             QCOMPARE(file.ReadString(u"S", keyOf(QStringLiteral("b"), i)), valueOf(i, 50));
         }
+    }
+
+    void anotherProgramWritingInPlace_data()
+    {
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("an editor saving slowly") << 1;
+        QTest::newRow("a program that never stops") << 0;
+    }
+    void anotherProgramWritingInPlace()
+    {
+        // A save made from the half the editor has written so far would lose the rest, and the editor's later
+        // pieces would go to the file the save replaced.
+        QFETCH(int, rounds);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Virand.dat"));
+        constexpr int lines = 1000;
+        QProcess editor;
+        editor.start(QStringLiteral(DATAFILE_WRITER), {path, QStringLiteral("inplace"), QString::number(lines),
+                                                       QStringLiteral("10"), QString::number(rounds)});
+        QVERIFY2(editor.waitForStarted(), qPrintable(editor.errorString()));
+        const auto stop = qScopeGuard([&] {
+            editor.kill();
+            editor.waitForFinished();
+        });
+        DataFile file(path);
+        QTRY_VERIFY_WITH_TIMEOUT(file.ValueExists(u"S", u"k0100"), 30'000);
+        QString refusal;
+        try {
+            file.WriteString(u"S", u"mine", u"kept");
+        } catch (const AppError& e) {
+            refusal = e.text();
+        }
+        if (rounds == 0) {
+            QCOMPARE(refusal, "Unable to write to " + path + ": another program keeps changing it");
+            return;
+        }
+        QCOMPARE(refusal, QString());
+        QVERIFY(editor.waitForFinished(60'000));
+        const QStringList keys = file.ReadSection(u"S");
+        QCOMPARE(keys.size(), lines + 1);
+        QCOMPARE(keys.first(), QStringLiteral("k0000"));
+        QCOMPARE(file.ReadString(u"S", u"k0999"), QStringLiteral("value 999"));
+        QCOMPARE(file.ReadString(u"S", u"mine"), QStringLiteral("kept"));
     }
 };
 
