@@ -239,6 +239,23 @@ private slots:
         }
     }
 
+    // A note's UID is its month and day in two digits each: unpadded, 11 January and 1 November would share
+    // one, and a calendar program would keep only one of the two notes.
+    void noteUids()
+    {
+        const ScopedWorkDir dir;
+        DataFile data = DataFile::inWorkingDirectory();
+        data.WriteString(u"Feljegyzés", u"Jan. 11.", u"Tizenegyedike");
+        data.WriteString(u"Feljegyzés", u"Nov. 01.", u"Elseje");
+        const ToolRun ics = run({u"--ics"_s, u"2024"_s, u"--only"_s, u"notes"_s});
+        QCOMPARE(ics.exitCode, ExitOk);
+        QMap<QString, QString> uids;
+        for (const Event& event : eventsOf(ics.out))
+            uids.insert(event.value(u"UID"_s), event.value(u"SUMMARY"_s));
+        QCOMPARE(uids, (QMap<QString, QString>{{u"feljegyzes-0111@virand"_s, u"Tizenegyedike"_s},
+                                               {u"feljegyzes-1101@virand"_s, u"Elseje"_s}}));
+    }
+
     // A data file that is there but cannot be read: the rest of the calendar, a line saying why, status 3. A
     // plain open of a pipe waits for a writer for ever and the zero device reads without end: a fault here
     // hangs the test or fills the memory.
