@@ -714,9 +714,18 @@ private slots:
         QCOMPARE(file.ReadString(u"fotóalbum", keys.last()),
                  QStringLiteral("/home/user/Képek/") + keys.last() + QStringLiteral(".jpg"));
         QVERIFY(file.ValueExists(u"Fotóalbum", keys.last()));
-        for (int again = 0; again < 3; ++again) // the first time line by line, then through an index
+        // A file changed moments ago is parsed anew at every read, and a section is indexed only at its second
+        // lookup in one parse: these reads go line by line.
+        for (int again = 0; again < 3; ++again)
             QCOMPARE(file.ReadString(u"Fotóalbum", keys[5].toLower()),
                      QStringLiteral("/home/user/Képek/") + keys[5] + QStringLiteral(".jpg"));
+        // One listing looks every key up in one parse, all but the first through the section's index.
+        QStringList albumLines;
+        file.ReadSectionValues(u"Fotóalbum", albumLines);
+        QCOMPARE(albumLines.size(), keys.size() + 1);
+        QCOMPARE(albumLines.last(),
+                 keys[5].toUpper() + QStringLiteral("=/home/user/Képek/") + keys[5] + QStringLiteral(".jpg"));
+        QCOMPARE(albumLines[5].section(u'=', 1), albumLines.last().section(u'=', 1));
         QStringList lines;
         file.ReadSectionValues(u"Emlékirat", lines);
         QCOMPARE(lines,
