@@ -5,7 +5,8 @@
 # - --user-data makes $XDG_DATA_HOME/virandol with the built-in icon and runs there;
 # - one running copy per data folder: a second start on the folder hands over (the running copy
 #   opens its book at the main page) and exits 0; a start on another folder runs beside it; a
-#   copy killed outright leaves a socket that does not stop the next start.
+#   copy killed outright leaves a socket that does not stop the next start, and a start after that
+#   hands over to the copy that took the crashed one's place.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 program=$build/Virand
@@ -112,4 +113,13 @@ start again --user-data
 wait_state "$work/again.log" cover=shown
 sleep 0.5
 running "$pid_again" || fail "the start after a crash did not stay"
+
+# The copy that took the crashed one's place listens in its place: a third start hands over to it.
+set +e
+timeout $((patience)) "$program" --user-data >"$work/third.log" 2>&1
+status=$?
+set -e
+((status == 0)) || fail "the third start ended with $status"
+! grep -q '^state ' "$work/third.log" || fail "the third start showed a window"
+running "$pid_again" || fail "the copy after the crash ended"
 echo "program start: all checks passed"
