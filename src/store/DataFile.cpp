@@ -200,7 +200,7 @@ QString DataFile::ReadString(QStringView section, QStringView key) const
 
 void DataFile::WriteString(QStringView section, QStringView key, QStringView value)
 {
-    const QString refused = QStringLiteral("Unable to write to ") + filePath;
+    const QString refused = QStringLiteral("Unable to write to ") + shownPath(filePath);
     const auto fail = [&](const QString& reason) { throw AppError(refused + QStringLiteral(": ") + reason); };
 
     const QStringView sectionName = trimmedBlanks(section);

@@ -105,6 +105,18 @@ start other --data-dir "$work/other"
 wait_state "$work/other.log" cover=shown
 running "$pid_other" && running "$pid_first" || fail "two folders do not give two copies"
 
+# A folder named in Latin-2 ("latáin2", its "á" the one byte 0xE1, not UTF-8) is made and used as it is
+# named, not under Qt's reading of the name; a second folder differing only in that byte is another folder.
+latin2=$work/lat$'\xe1'in2
+start latin2 --data-dir "$latin2"
+wait_state "$work/latin2.log" cover=shown
+[[ -f $latin2/Virand.ico ]] || fail "the Latin-2 folder did not get the icon"
+! ls "$work" | grep -q $'\xef\xbf\xbd' || fail "a folder with U+FFFD in its name was made"
+start latin2b --data-dir "$work/lat"$'\xe9'in2
+wait_state "$work/latin2b.log" cover=shown
+running "$pid_latin2" && running "$pid_latin2b" || fail "two Latin-2 folders do not give two copies"
+kill "$pid_latin2" "$pid_latin2b"
+
 # A copy killed outright: its socket stays, and does not stop the next start.
 kill -9 "$pid_first"
 { wait "$pid_first" || true; } 2>/dev/null

@@ -783,6 +783,34 @@ private slots:
         QCOMPARE(DataFile(work.filePath(QStringLiteral("Virand.dat"))).ReadString(u"Feljegyzés", u"Jan. 01."),
                  QStringLiteral("Újév"));
     }
+
+    void workingDirectoryNamedInLatin2()
+    {
+        // "latáin2" with its "á" as the one Latin-2 byte 0xE1, which is not UTF-8: Qt's name of the folder has
+        // U+FFFD in its place and leads nowhere, so the file is found by its bare name.
+        const QByteArray folder = QFile::encodeName(dir->path()) + "/lat\xE1in2";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const QString previous = QDir::currentPath();
+        QCOMPARE(::chdir(folder.constData()), 0);
+        const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+        DataFile file = DataFile::inWorkingDirectory();
+        file.WriteString(u"A", u"k", u"v");
+        file.WriteString(u"A", u"j", u"w");
+        QCOMPARE(file.ReadSection(u"A"), (QStringList{"k", "j"}));
+        QCOMPARE(readBytes(QStringLiteral("Virand.dat")), "[A]\r\nk=v\r\nj=w\r\n");
+        QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"Virand.dat"});
+        // Messages name the folder as well as Qt can.
+        QVERIFY(QFile::remove(QStringLiteral("Virand.dat")));
+        QVERIFY(QDir().mkdir(QStringLiteral("Virand.dat")));
+        try {
+            file.WriteString(u"A", u"k", u"x");
+            QFAIL("the write went through");
+        } catch (const AppError& e) {
+            QCOMPARE(e.text(), QStringLiteral("Unable to write to ") + dir->path() +
+                                   QStringLiteral("/lat\uFFFDin2/Virand.dat: Virand.dat is not a regular file"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -7,6 +7,7 @@
 #include "almanac/MovableFeasts.h"
 #include "common/AppError.h"
 #include "common/TableText.h"
+#include "common/WorkDir.h"
 #include "store/DataFile.h"
 #include "store/Keys.h"
 #include "store/ListedLine.h"
@@ -213,10 +214,11 @@ ToolRun printCalendar(const QString& firstYearText, const std::optional<QString>
     if (kinds & NoteEvents) {
         const DataFile data = DataFile::inWorkingDirectory();
         if (const std::optional<QString> why = unreadable(data.path())) {
-            err += messageLine(QStringLiteral("no notes exported: %1 cannot be read (%2)").arg(data.path(), *why));
+            err += messageLine(
+                QStringLiteral("no notes exported: %1 cannot be read (%2)").arg(shownPath(data.path()), *why));
             exitCode = ExitNotesUnread;
         } else if (!QFileInfo::exists(data.path()) && kinds == NoteEvents) {
-            err += messageLine(QStringLiteral("no notes exported: there is no %1").arg(data.path()));
+            err += messageLine(QStringLiteral("no notes exported: there is no %1").arg(shownPath(data.path())));
         } else {
             addNotes(writer, data, *firstYear, err);
         }
