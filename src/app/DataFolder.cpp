@@ -44,6 +44,7 @@ QString enterDataFolder(const QByteArray& nativeFolder, const QString& shownFold
     QFile builtIn(QStringLiteral(":/Virand.ico"));
     if (!builtIn.open(QIODevice::ReadOnly))
         return QStringLiteral("the built-in icon is missing");
+    removeLeftoverSaveFiles(iconName);
     if (replaceFile(iconName, builtIn.readAll(), [] { return true; }) != Replaced::Done)
         return QStringLiteral("cannot write %1").arg(shownPath(iconName));
     return {};

@@ -96,8 +96,12 @@ bool writeAll(int fd, const QByteArray& bytes)
 void markWhole(int fd)
 {
     timespec now{};
+#ifdef CLOCK_REALTIME_COARSE // the clock Linux stamps files with
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    std::int64_t ns = std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec - 10'000'000;
+#else
+    ::clock_gettime(CLOCK_REALTIME, &now);
+#endif
+    const std::int64_t ns = std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec - 10'000'000;
     const timespec times[2] = {{0, UTIME_OMIT}, {time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)}};
     ::futimens(fd, times);
 }
