@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "common/AppError.h"
+#include "common/WorkDir.h"
 #include "store/DataFile.h"
 
 #include <QDir>
@@ -798,6 +799,12 @@ private slots:
         file.WriteString(u"A", u"j", u"w");
         QCOMPARE(file.ReadSection(u"A"), (QStringList{"k", "j"}));
         QCOMPARE(readBytes(QStringLiteral("Virand.dat")), "[A]\r\nk=v\r\nj=w\r\n");
+        {
+            // A file dialog that visits another folder: the program comes back to this one, not to Qt's name of it.
+            const KeptWorkingDirectory kept;
+            QVERIFY(QDir::setCurrent(QDir::rootPath()));
+        }
+        QCOMPARE(DataFile::inWorkingDirectory().ReadString(u"A", u"j"), QStringLiteral("w"));
         QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{"Virand.dat"});
         // Messages name the folder as well as Qt can.
