@@ -1,28 +1,54 @@
 // SPDX-FileCopyrightText: 2026 The Virand developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Entering the data folder chosen on the command line.
+// Entering the data folder chosen on the command line. The folder is made and entered by the bytes of its name
+// (mkdir(2), chdir(2)): Qt turns a name that is not in the system's encoding into another name.
 #include "app/DataFolder.h"
+
+#include "common/WorkDir.h"
+#include "store/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-QString enterDataFolder(const QString& folder)
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool makePath(const QByteArray& folder)
 {
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
-    if (!QDir::setCurrent(folder))
-        return QStringLiteral("cannot enter the folder %1").arg(QDir::toNativeSeparators(folder));
+    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? folder : folder.left(slash);
+        if (!part.isEmpty() && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+        if (slash < 0)
+            break;
+    }
+    struct stat st {};
+    return ::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+QString enterDataFolder(const QByteArray& nativeFolder, const QString& shownFolder)
+{
+    if (!makePath(nativeFolder))
+        return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(shownFolder));
+    if (::chdir(nativeFolder.constData()) != 0)
+        return QStringLiteral("cannot enter the folder %1").arg(QDir::toNativeSeparators(shownFolder));
     const QString iconName = QStringLiteral("Virand.ico");
     if (QFileInfo::exists(iconName))
         return {};
+    // Written by its bare name through the data file's own atomic write: QSaveFile makes the name a full one,
+    // which Qt cannot hold in such a folder.
     QFile builtIn(QStringLiteral(":/Virand.ico"));
-    QSaveFile icon(iconName);
-    if (!builtIn.open(QIODevice::ReadOnly) || !icon.open(QIODevice::WriteOnly) || icon.write(builtIn.readAll()) < 0 ||
-        !icon.commit())
-        return QStringLiteral("cannot write %1: %2")
-            .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(iconName)), icon.errorString());
+    if (!builtIn.open(QIODevice::ReadOnly))
+        return QStringLiteral("the built-in icon is missing");
+    removeLeftoverSaveFiles(iconName);
+    if (replaceFile(iconName, builtIn.readAll(), [] { return true; }) != Replaced::Done)
+        return QStringLiteral("cannot write %1").arg(shownPath(iconName));
     return {};
 }

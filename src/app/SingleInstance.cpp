@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -30,10 +31,16 @@ SingleInstance::SingleInstance(const QString& dataFolder, const QString& runtime
 {
     if (runtimeFolder.isEmpty())
         return;
-    QString canonical = QFileInfo(dataFolder).canonicalFilePath();
-    if (canonical.isEmpty())
-        canonical = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath());
-    const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    // The bytes of the folder's name as the system has them: two folders whose names differ only in bytes that
+    // are not in the system's encoding are two folders, though Qt's names of them are one.
+    QByteArray canonical;
+    if (char* resolved = ::realpath(QFile::encodeName(dataFolder).constData(), nullptr)) {
+        canonical = resolved;
+        std::free(resolved);
+    } else {
+        canonical = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath()).toUtf8();
+    }
+    const QByteArray hash = QCryptographicHash::hash(canonical, QCryptographicHash::Sha256).toHex().left(32);
     folder = runtimeFolder + QStringLiteral("/virand-") + QString::fromLatin1(hash);
 }
 

@@ -7,6 +7,7 @@
 #include "common/Licence.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <array>
@@ -41,6 +42,17 @@ StartOptions error(const QString& text)
 
 StartOptions parseStartOptions(const QStringList& arguments)
 {
+    QList<QByteArray> native;
+    for (const QString& arg : arguments)
+        native << QFile::encodeName(arg);
+    return parseStartOptions(native);
+}
+
+StartOptions parseStartOptions(const QList<QByteArray>& nativeArguments)
+{
+    QStringList arguments;
+    for (const QByteArray& arg : nativeArguments)
+        arguments << QFile::decodeName(arg);
     StartOptions options;
     bool folderChosen = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -60,19 +72,23 @@ StartOptions parseStartOptions(const QStringList& arguments)
             folderChosen = true;
             if (arg == QLatin1String("--user-data")) {
                 options.dataFolder = userDataFolder();
+                options.nativeDataFolder = QFile::encodeName(options.dataFolder);
                 continue;
             }
-            QString value;
+            QByteArray value;
             if (arg == QLatin1String("--data-dir")) {
                 if (i + 1 >= arguments.size())
                     return error(QStringLiteral("--data-dir needs a folder"));
-                value = arguments[++i];
+                value = nativeArguments[++i];
             } else {
-                value = arg.mid(qsizetype(sizeof "--data-dir=") - 1);
+                value = nativeArguments[i].mid(qsizetype(sizeof "--data-dir=") - 1);
             }
             if (value.isEmpty())
                 return error(QStringLiteral("--data-dir needs a folder"));
-            options.dataFolder = QDir::cleanPath(QDir::current().absoluteFilePath(value));
+            // A relative name stays relative: the system takes it from the working directory, whose own name
+            // Qt may not hold.
+            options.nativeDataFolder = value;
+            options.dataFolder = QDir::cleanPath(QDir::current().absoluteFilePath(QFile::decodeName(value)));
             continue;
         }
         // Qt's own options, written with one dash or two; their values follow as the next argument.

@@ -37,9 +37,9 @@ void print(std::FILE* stream, const QString& text)
 int main(int argc, char** argv)
 {
     // Read before the application object, which needs a display that --help and --version do not.
-    QStringList arguments;
+    QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QByteArray(argv[i]);
     const StartOptions options = parseStartOptions(arguments);
     switch (options.action) {
     case StartOptions::Action::Help:
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         break;
     }
     if (!options.dataFolder.isEmpty()) {
-        const QString failure = enterDataFolder(options.dataFolder);
+        const QString failure = enterDataFolder(options.nativeDataFolder, options.dataFolder);
         if (!failure.isEmpty()) {
             print(stderr, QStringLiteral("virand: %1\n").arg(failure));
             return 1;
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(VIRAND_APP_ID));
 
     // Two copies on one folder would both fire every due task and both show an icon.
-    SingleInstance instance(QDir::currentPath(), Desktop::privateRuntimeFolder());
+    SingleInstance instance(QStringLiteral("."), Desktop::privateRuntimeFolder());
     switch (instance.claim()) {
     case SingleInstance::Claim::HandedOver:
         return 0;

@@ -77,6 +77,11 @@ QString damagedUtf16Text()
     return QStringLiteral("UTF-16 szövege sérült, változatlanul nem írható vissza");
 }
 
+QString keepsChanging()
+{
+    return QStringLiteral("egy másik program folyton változtatja");
+}
+
 QString outOfMemory()
 {
     return QStringLiteral("Nincs elég memória a kép betöltéséhez");

@@ -33,6 +33,7 @@ QString keyRefused(const QString& key);
 QString characterUnstorable(char32_t character);
 QString notRegularFile(const QString& fileName);
 QString damagedUtf16Text();
+QString keepsChanging();
 
 // A picture too large for the memory left.
 QString outOfMemory();

@@ -12,17 +12,14 @@
 #include "store/FileStamp.h"
 #include "store/FileText.h"
 #include "store/RegularFile.h"
+#include "store/SaveFile.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QDirIterator>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
-#include <QSet>
+#include <QThread>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +28,8 @@ namespace {
 
 // Another copy of the program holds the lock only while it replaces the file.
 constexpr int lockWaitMs = 5000;
+// How long a write waits for another program to stop writing the file in place.
+constexpr int changingWaitMs = 5000;
 
 // The last file read, kept for as long as its stamp proves that the disk still holds the same bytes.
 struct ParsedFile {
@@ -91,45 +90,6 @@ QStringView trimmedBlanks(QStringView s)
     return s;
 }
 
-// A writer killed between its save file getting a name and the rename over the data file leaves that save
-// file, a whole copy named as QSaveFile names it: the data file's name, ".", six ASCII letters. Called under
-// the write lock, which every writer of ours holds while its save file exists; a copy younger than a minute
-// is still left, for a writer on a file system without locking.
-void removeLeftovers(const QString& path)
-{
-    const QFileInfo data(path);
-    const QString prefix = data.fileName() + u'.';
-    const QDateTime oldEnough = QDateTime::currentDateTimeUtc().addSecs(-60);
-    QDirIterator it(data.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-            continue;
-        const bool ourNaming = std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        });
-        if (ourNaming && it.fileInfo().lastModified().toUTC() < oldEnough)
-            QFile::remove(it.filePath());
-    }
-}
-
-// Leftovers are also looked for at the first use of a file in a process (its start-up), when the lock is free
-// at once; otherwise the next write finds them.
-void removeLeftoversOnFirstUse(const QString& path)
-{
-    static QMutex mutex;
-    static QSet<QString> seen;
-    {
-        const QMutexLocker locker(&mutex);
-        if (seen.contains(path))
-            return;
-        seen.insert(path);
-    }
-    if (const auto lock = FileLock::acquire(path, 0))
-        removeLeftovers(path);
-}
-
 // The file's text now, with a section and, when asked, a key looked up in it (-1 when missing). Called with
 // parsedMutex held.
 struct Lookup {
@@ -139,7 +99,6 @@ struct Lookup {
 };
 Lookup lookUp(const QString& path, QStringView section, std::optional<QStringView> key = std::nullopt)
 {
-    removeLeftoversOnFirstUse(path);
     Lookup found{currentText(path)};
     // A name that the file's encoding cannot hold is in no line of it.
     const auto sectionBytes = found.text->encode(trimmedBlanks(section));
@@ -167,8 +126,8 @@ QString notRegular(const QString& path)
 }
 
 // Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file,
-// UTF-16 that would not come back as it was), or the name holds no regular file. An edit that changes
-// nothing writes nothing; an edit may throw AppError. Nothing when done.
+// UTF-16 that would not come back as it was, a file that another program keeps writing), or the name holds no
+// regular file. An edit that changes nothing writes nothing; an edit may throw AppError. Nothing when done.
 template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
 {
     const auto lock = FileLock::acquire(path, lockWaitMs);
@@ -182,36 +141,45 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & writeBits)))
         return QString();
-    removeLeftovers(path);
-    std::optional<QByteArray> bytes;
-    {
-        const QMutexLocker locker(&parsedMutex);
-        FileRead how = FileRead::Read;
-        const auto text = currentText(path, &how);
-        // An unreadable file would be rebuilt from an empty read, which loses everything it holds.
-        if (how == FileRead::Unreadable)
-            return QString();
-        if (how == FileRead::NotRegular)
-            return notRegular(path);
-        const std::optional<IniText::Splice> splice = edit(*text);
-        if (!splice)
+    removeLeftoverSaveFiles(path);
+    // Another program (a text editor) may write the file in place while we read and replace it: what is read
+    // while it writes is half a file. The edit is made on a file that has been left alone for a moment, and
+    // made again when the file changed before ours replaced it.
+    const QDeadlineTimer patience(changingWaitMs);
+    while (true) {
+        const FileStamp before = FileStamp::of(path);
+        if (before.beingWritten()) {
+            if (patience.hasExpired())
+                return OwnTexts::keepsChanging();
+            QThread::msleep(20);
+            continue;
+        }
+        std::optional<QByteArray> bytes;
+        {
+            const QMutexLocker locker(&parsedMutex);
+            FileRead how = FileRead::Read;
+            const auto text = currentText(path, &how);
+            // An unreadable file would be rebuilt from an empty read, which loses everything it holds.
+            if (how == FileRead::Unreadable)
+                return QString();
+            if (how == FileRead::NotRegular)
+                return notRegular(path);
+            const std::optional<IniText::Splice> splice = edit(*text);
+            if (!splice)
+                return std::nullopt;
+            bytes = text->fileBytes(*splice);
+            if (!bytes)
+                return OwnTexts::damagedUtf16Text();
+        }
+        const Replaced result = replaceFile(path, *bytes, [&] { return !FileStamp::of(path).differsFrom(before); });
+        forgetParsed();
+        if (result == Replaced::Done)
             return std::nullopt;
-        bytes = text->fileBytes(*splice);
-        if (!bytes)
-            return OwnTexts::damagedUtf16Text();
+        if (result == Replaced::Refused)
+            return QString();
+        if (patience.hasExpired())
+            return OwnTexts::keepsChanging();
     }
-    QSaveFile out(path);
-    // A writable file in a folder that refuses new files is written in place, as the platform's writer does:
-    // QSaveFile does so only when it may not create its save file there. Such a write is not atomic.
-    out.setDirectWriteFallback(info.exists());
-    if (!out.open(QIODevice::WriteOnly))
-        return QString();
-    out.write(*bytes); // a failed write makes commit() refuse
-    const bool replacedOnDisk = out.commit();
-    forgetParsed();
-    if (!replacedOnDisk)
-        return QString();
-    return std::nullopt;
 }
 
 } // namespace
@@ -235,7 +203,7 @@ QString DataFile::ReadString(QStringView section, QStringView key) const
 
 void DataFile::WriteString(QStringView section, QStringView key, QStringView value)
 {
-    const QString refused = QStringLiteral("Unable to write to ") + filePath;
+    const QString refused = QStringLiteral("Unable to write to ") + shownPath(filePath);
     const auto fail = [&](const QString& reason) { throw AppError(refused + QStringLiteral(": ") + reason); };
 
     const QStringView sectionName = trimmedBlanks(section);

@@ -19,8 +19,10 @@
 // the file as a whole (a new file renamed over the old one, with the old one's permissions), so the file on
 // disk is always either the old or the new one, except for a writable file in a folder that refuses new
 // files, which is written in place. Writes of several programs are taken one after the other under a lock.
-// The copy that a writer killed just before its rename leaves beside the file is removed once it is a
-// minute old, at the file's first use by a program or at the next write.
+// A write waits while another program writes the file in place, and makes its edit again when the file
+// changed before it was replaced; it is refused when the file does not stay still for a few seconds.
+// The new file is named, until its rename, with a hidden name of our own beside the file; one that a writer
+// killed before its rename left is removed by a later write once it is a minute old. Reads remove nothing.
 class DataFile {
 public:
     explicit DataFile(QString path);
@@ -36,7 +38,8 @@ public:
     // the section's last entry; a new section goes at the end of the file; a missing file is created. Writing
     // the value the key already has leaves the file untouched. Throws AppError "Unable to write to <path>"
     // when the system refuses the write, the file is read-only or cannot be read; also (with the reason
-    // appended) for a name that holds no regular file ("Virand.dat is not a regular file"), for a UTF-16 file
+    // appended) for a name that holds no regular file ("Virand.dat is not a regular file"), for a file that
+    // another program keeps changing (OwnTexts::keepsChanging), for a UTF-16 file
     // that would not come back as it was, and for a text that the file cannot hold: a character outside code
     // page 1250 (in a file of that code page), a line break, a "]" in a section name, or a key holding "=" or
     // starting with "[" or ";".

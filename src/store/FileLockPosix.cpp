@@ -6,7 +6,6 @@
 #include "store/FileLock.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -36,7 +35,11 @@ private:
 
 std::unique_ptr<FileLock> FileLock::acquire(const QString& filePath, int timeoutMs)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    // The folder's name taken from the bytes of the file's own: Qt's absolute path of a bare name in a folder
+    // whose name is not in the system's encoding names another folder.
+    const QByteArray native = QFile::encodeName(filePath);
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         // An unreadable or missing folder: the write itself finds out whether it may go on.

@@ -23,6 +23,14 @@ public:
     // show).
     bool trustworthy() const { return known && exists && settled; }
 
+    // True when the last thing done to the file, moments ago, was a write of its bytes (its modification time
+    // is not before its change time; a file of ours gets one before): another program may be writing it in
+    // place still.
+    bool beingWritten() const { return writing; }
+
+    // True when both stamps are known and tell of different files or contents.
+    bool differsFrom(const FileStamp& other) const { return known && other.known && !sameAs(other); }
+
     bool sameAs(const FileStamp& other) const
     {
         return known && other.known && exists == other.exists && device == other.device && inode == other.inode &&
@@ -33,6 +41,7 @@ private:
     bool known = false;
     bool exists = false;
     bool settled = false;
+    bool writing = false;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;

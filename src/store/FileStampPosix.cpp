@@ -16,6 +16,8 @@ namespace {
 // their times from a coarse clock (a few milliseconds on Linux, two seconds on FAT), and the clock of a
 // network file server may be a little off ours.
 constexpr std::int64_t settleNs = 3'000'000'000;
+// A program that writes a file in place in pieces pauses between them for less than this.
+constexpr std::int64_t quietNs = 250'000'000;
 
 std::int64_t nanoseconds(const timespec& t)
 {
@@ -45,6 +47,8 @@ struct FileStampReader {
         stamp.changedNs = nanoseconds(st.st_ctim);
         const std::int64_t latest = stamp.modifiedNs > stamp.changedNs ? stamp.modifiedNs : stamp.changedNs;
         stamp.settled = nanoseconds(now) - latest >= settleNs;
+        const std::int64_t sinceWrite = nanoseconds(now) - stamp.modifiedNs;
+        stamp.writing = stamp.modifiedNs >= stamp.changedNs && sinceWrite >= 0 && sinceWrite < quietNs;
         return stamp;
     }
 };

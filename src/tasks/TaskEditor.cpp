@@ -7,6 +7,7 @@
 #include "common/ErrorReporter.h"
 #include "common/OwnTexts.h"
 #include "common/TableText.h"
+#include "common/WorkDir.h"
 #include "editing/BoxDate.h"
 #include "editing/LineLayout.h"
 #include "tasks/BrowseDialog.h"
@@ -19,7 +20,6 @@
 #include "ui/TextLabel.h"
 #include "ui/TextRow.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -207,9 +207,11 @@ void TaskEditor::BrowseButtonClick()
 {
     guarded(errors, [this] {
         // The data file is found in the working directory, whatever folder the dialog visited.
-        const QString workingDirectory = QDir::currentPath();
-        const QString picked = BrowseDialog::pickFile(TaskTextBox->window(), lastChosenFile);
-        QDir::setCurrent(workingDirectory);
+        QString picked;
+        {
+            const KeptWorkingDirectory kept;
+            picked = BrowseDialog::pickFile(TaskTextBox->window(), lastChosenFile);
+        }
         if (picked.isEmpty())
             return;
         lastChosenFile = picked;

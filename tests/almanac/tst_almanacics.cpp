@@ -7,11 +7,13 @@
 #include "store/DataFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QTest>
 
 #include <ctime>
 #include <set>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -240,16 +242,51 @@ private slots:
         }
     }
 
-    // A data file that is there but cannot be read: the rest of the calendar, a line saying why, status 3.
-    void unreadableDataFile()
+    // A note's UID is its month and day in two digits each: unpadded, 11 January and 1 November would share
+    // one, and a calendar program would keep only one of the two notes.
+    void noteUids()
     {
         const ScopedWorkDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(u"Virand.dat"_s));
+        DataFile data = DataFile::inWorkingDirectory();
+        data.WriteString(u"Feljegyzés", u"Jan. 11.", u"Tizenegyedike");
+        data.WriteString(u"Feljegyzés", u"Nov. 01.", u"Elseje");
+        const ToolRun ics = run({u"--ics"_s, u"2024"_s, u"--only"_s, u"notes"_s});
+        QCOMPARE(ics.exitCode, ExitOk);
+        QMap<QString, QString> uids;
+        for (const Event& event : eventsOf(ics.out))
+            uids.insert(event.value(u"UID"_s), event.value(u"SUMMARY"_s));
+        QCOMPARE(uids, (QMap<QString, QString>{{u"feljegyzes-0111@virand"_s, u"Tizenegyedike"_s},
+                                               {u"feljegyzes-1101@virand"_s, u"Elseje"_s}}));
+    }
+
+    // A data file that is there but cannot be read: the rest of the calendar, a line saying why, status 3. A
+    // plain open of a pipe waits for a writer for ever and the zero device reads without end: a fault here
+    // hangs the test or fills the memory.
+    void unreadableDataFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << u"folder"_s << u"it is a folder"_s;
+        QTest::newRow("named pipe") << u"pipe"_s << u"it is not a regular file"_s;
+        QTest::newRow("link to the zero device") << u"zero"_s << u"it is not a regular file"_s;
+    }
+    void unreadableDataFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const ScopedWorkDir dir;
+        const QString path = dir.filePath(u"Virand.dat"_s);
+        if (kind == u"folder"_s)
+            QVERIFY(QDir(dir.path()).mkdir(u"Virand.dat"_s));
+        else if (kind == u"pipe"_s)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(u"/dev/zero"_s, path));
         const ToolRun ics = run({u"--ics"_s, u"2024"_s});
         QCOMPARE(ics.exitCode, ExitNotesUnread);
         QCOMPARE(eventsOf(ics.out).size(), 366 + 14);
         QCOMPARE(ics.err.count(u'\n'), 1);
-        QVERIFY2(ics.err.contains(dir.filePath(u"Virand.dat"_s)), qPrintable(ics.err));
+        QVERIFY2(ics.err.contains(path + u" cannot be read ("_s + reason + u')'), qPrintable(ics.err));
 
         // Without notes asked for, the file is not read.
         const ToolRun names = run({u"--ics"_s, u"2024"_s, u"--only"_s, u"names"_s});

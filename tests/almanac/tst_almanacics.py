@@ -206,6 +206,30 @@ class IcsExport(unittest.TestCase):
             self.assertEqual(len(result.stderr.decode().splitlines()), 1)
             self.assertEqual(len(events(parse(result.stdout))), 366 + 14)
 
+    def test_folder_named_in_latin2(self):
+        # "latáin2" with its "á" as the one Latin-2 byte 0xE1, which is not UTF-8: the data file is read
+        # there all the same, the user's copies beside it stay, and the messages name the folder.
+        with tempfile.TemporaryDirectory() as other:
+            folder = os.path.join(os.fsencode(other), b"lat\xe1in2")
+            os.mkdir(folder)
+            with open(os.path.join(folder, b"Virand.dat"), "wb") as f:
+                f.write(DATA_FILE)
+            with open(os.path.join(folder, b"Virand.dat.backup"), "wb") as f:
+                f.write(DATA_FILE)
+            day_ago = datetime.datetime.now().timestamp() - 24 * 3600
+            os.utime(os.path.join(folder, b"Virand.dat.backup"), (day_ago, day_ago))
+            result = run(["--ics", "2024", "--only", "notes"], folder)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            found = {(e.get("DTSTART").dt.month, e.get("DTSTART").dt.day): str(e.get("SUMMARY"))
+                     for e in events(parse(result.stdout))}
+            self.assertEqual(found, NOTES)
+            self.assertEqual(sorted(os.listdir(folder)), [b"Virand.dat", b"Virand.dat.backup"])
+            os.rename(os.path.join(folder, b"Virand.dat"), os.path.join(folder, b"other"))
+            os.mkdir(os.path.join(folder, b"Virand.dat"))
+            result = run(["--ics", "2024"], folder)
+            self.assertEqual(result.returncode, 3)
+            self.assertIn("lat\ufffdin2/Virand.dat cannot be read", result.stderr.decode(errors="replace"))
+
 
 if __name__ == "__main__":
     TOOL = os.path.abspath(sys.argv.pop(1))

@@ -8,7 +8,8 @@
 # - --user-data makes $XDG_DATA_HOME/virandol with the built-in icon and runs there;
 # - one running copy per data folder: a second start on the folder hands over (the running copy
 #   opens its book at the main page) and exits 0; a start on another folder runs beside it; a
-#   copy killed outright leaves a socket that does not stop the next start.
+#   copy killed outright leaves a socket that does not stop the next start, and a start after that
+#   hands over to the copy that took the crashed one's place.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 program=$build/Virand
@@ -107,6 +108,18 @@ start other --data-dir "$work/other"
 wait_state "$work/other.log" cover=shown
 running "$pid_other" && running "$pid_first" || fail "two folders do not give two copies"
 
+# A folder named in Latin-2 ("latáin2", its "á" the one byte 0xE1, not UTF-8) is made and used as it is
+# named, not under Qt's reading of the name; a second folder differing only in that byte is another folder.
+latin2=$work/lat$'\xe1'in2
+start latin2 --data-dir "$latin2"
+wait_state "$work/latin2.log" cover=shown
+[[ -f $latin2/Virand.ico ]] || fail "the Latin-2 folder did not get the icon"
+! ls "$work" | grep -q $'\xef\xbf\xbd' || fail "a folder with U+FFFD in its name was made"
+start latin2b --data-dir "$work/lat"$'\xe9'in2
+wait_state "$work/latin2b.log" cover=shown
+running "$pid_latin2" && running "$pid_latin2b" || fail "two Latin-2 folders do not give two copies"
+kill "$pid_latin2" "$pid_latin2b"
+
 # A copy killed outright: its socket stays, and does not stop the next start.
 kill -9 "$pid_first"
 { wait "$pid_first" || true; } 2>/dev/null
@@ -115,4 +128,13 @@ start again --user-data
 wait_state "$work/again.log" cover=shown
 sleep 0.5
 running "$pid_again" || fail "the start after a crash did not stay"
+
+# The copy that took the crashed one's place listens in its place: a third start hands over to it.
+set +e
+timeout $((patience)) "$program" --user-data >"$work/third.log" 2>&1
+status=$?
+set -e
+((status == 0)) || fail "the third start ended with $status"
+! grep -q '^state ' "$work/third.log" || fail "the third start showed a window"
+running "$pid_again" || fail "the copy after the crash ended"
 echo "program start: all checks passed"

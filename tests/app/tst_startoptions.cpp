@@ -13,6 +13,8 @@ private slots:
     void parse_data();
     void parse();
     void userDataFollowsXdgDataHome();
+    void folderNameAsTheSystemGivesIt_data();
+    void folderNameAsTheSystemGivesIt();
 };
 
 using Action = StartOptions::Action;
@@ -71,6 +73,28 @@ void TestStartOptions::userDataFollowsXdgDataHome()
     else
         qputenv("XDG_DATA_HOME", saved);
     QCOMPARE(options.dataFolder, QStringLiteral("/tmp/virand-test-data-home/virandol"));
+}
+
+void TestStartOptions::folderNameAsTheSystemGivesIt_data()
+{
+    // "latáin2" with its "á" as the one Latin-2 byte 0xE1, which is not UTF-8: the folder is entered by the
+    // command line's bytes, not by a name made of Qt's reading of them.
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QByteArray>("folder");
+    QTest::newRow("separate value") << QList<QByteArray>{"--data-dir", "/home/x/lat\xE1in2"}
+                                    << QByteArray("/home/x/lat\xE1in2");
+    QTest::newRow("joined value") << QList<QByteArray>{"--data-dir=/home/x/lat\xE1in2"}
+                                  << QByteArray("/home/x/lat\xE1in2");
+    QTest::newRow("relative") << QList<QByteArray>{"--data-dir", "lat\xE1in2/../b"} << QByteArray("lat\xE1in2/../b");
+}
+
+void TestStartOptions::folderNameAsTheSystemGivesIt()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QByteArray, folder);
+    const StartOptions options = parseStartOptions(arguments);
+    QCOMPARE(options.action, Action::Run);
+    QCOMPARE(options.nativeDataFolder, folder);
 }
 
 QTEST_GUILESS_MAIN(TestStartOptions)

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "common/AppError.h"
+#include "common/WorkDir.h"
 #include "store/DataFile.h"
 
 #include <QDir>
@@ -613,45 +614,59 @@ private slots:
     void leftoverCopies_data()
     {
         QTest::addColumn<bool>("byWrite");
-        QTest::newRow("at the first use of the file") << false;
-        QTest::newRow("at the next write") << true;
+        QTest::newRow("a read removes nothing") << false;
+        QTest::newRow("a write removes old save files of ours") << true;
     }
     void leftoverCopies()
     {
-        // Copies a killed writer leaves are named as QSaveFile names its save file: "Virand.dat." and six
-        // ASCII letters.
+        // A writer killed before its rename leaves its save file: ".Virand.dat.", eight small letters or digits,
+        // ".virand-save". Every other name is the user's, however much it looks like a copy of the file.
         QFETCH(bool, byWrite);
-        const QDateTime twoMinutesAgo = QDateTime::currentDateTimeUtc().addSecs(-120);
-        const auto make = [&](const QString& name, bool old) {
+        const auto make = [&](const QString& name, int ageSeconds) {
             writeBytes(dir->filePath(name), "[A]\r\nk=copy\r\n");
-            if (old) {
-                QFile file(dir->filePath(name));
-                QVERIFY(file.open(QIODevice::ReadWrite));
-                QVERIFY(file.setFileTime(twoMinutesAgo, QFileDevice::FileModificationTime));
-            }
+            QFile file(dir->filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
         };
+        constexpr int day = 24 * 3600;
         writeBytes(path, "[A]\r\nk=v\r\n");
-        make(QStringLiteral("Virand.dat.aBcDeF"), true);
-        make(QStringLiteral("Virand.dat.QrStUv"), true);
-        make(QStringLiteral("Virand.dat.GhIjKl"), false); // a minute not yet gone: maybe a writer at work
-        make(QStringLiteral("Virand.dat.bak"), true);     // letters too few or many, or other characters
-        make(QStringLiteral("Virand.dat.Xy12Z9"), true);
-        make(QStringLiteral("Virand.dat.aBcDeFg"), true);
-        make(QStringLiteral("Virand.dat.aB-DeF"), true);
-        make(QStringLiteral("Other.dat.aBcDeF"), true);
-        make(QStringLiteral("virand.dat.aBcDeF"), true);
-        QVERIFY(QFile::link(dir->filePath(QStringLiteral("Virand.dat.bak")),
-                            dir->filePath(QStringLiteral("Virand.dat.LiNkEd"))));
-        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Virand.dat.FoLdEr")));
+        make(QStringLiteral(".Virand.dat.a1b2c3d4.virand-save"), 120);
+        make(QStringLiteral(".Virand.dat.zz09yy87.virand-save"), 75);
+        make(QStringLiteral(".Virand.dat.q1w2e3r4.virand-save"), 30); // maybe a writer at work still
+        const QStringList users{"Virand.dat.backup",
+                                "Virand.dat.Backup",
+                                "Virand.dat.mentes",
+                                "Virand.dat.regiek",
+                                "Virand.dat.masola",
+                                "Virand.dat.aBcDeF",
+                                ".Virand.dat.backup",
+                                ".Virand.dat.A1B2C3D4.virand-save",
+                                ".Virand.dat.a1b2c3d.virand-save",
+                                ".Virand.dat.a1b2c3d4.virand-save.bak",
+                                ".Other.dat.a1b2c3d4.virand-save",
+                                ".virand.dat.a1b2c3d4.virand-save"};
+        for (const QString& name : users)
+            make(name, day);
+        QVERIFY(QFile::link(dir->filePath(QStringLiteral("Virand.dat.backup")),
+                            dir->filePath(QStringLiteral(".Virand.dat.11111111.virand-save"))));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral(".Virand.dat.22222222.virand-save")));
+        const QStringList before =
+            QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name);
         DataFile file(path);
-        if (byWrite)
-            file.WriteString(u"A", u"j", u"w");
-        else
-            QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("v"));
+        QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("v"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
-                 (QStringList{"Other.dat.aBcDeF", "Virand.dat", "Virand.dat.FoLdEr", "Virand.dat.GhIjKl",
-                              "Virand.dat.LiNkEd", "Virand.dat.Xy12Z9", "Virand.dat.aB-DeF", "Virand.dat.aBcDeFg",
-                              "Virand.dat.bak", "virand.dat.aBcDeF"}));
+                 before);
+        if (!byWrite)
+            return;
+        file.WriteString(u"A", u"j", u"w");
+        QStringList after = before;
+        after.removeOne(QStringLiteral(".Virand.dat.a1b2c3d4.virand-save"));
+        after.removeOne(QStringLiteral(".Virand.dat.zz09yy87.virand-save"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
+                 after);
+        for (const QString& name : users)
+            QCOMPARE(readBytes(dir->filePath(name)), "[A]\r\nk=copy\r\n");
     }
 
     void writableFileInReadOnlyFolder()
@@ -703,9 +718,18 @@ private slots:
         QCOMPARE(file.ReadString(u"fotóalbum", keys.last()),
                  QStringLiteral("/home/user/Képek/") + keys.last() + QStringLiteral(".jpg"));
         QVERIFY(file.ValueExists(u"Fotóalbum", keys.last()));
-        for (int again = 0; again < 3; ++again) // the first time line by line, then through an index
+        // A file changed moments ago is parsed anew at every read, and a section is indexed only at its second
+        // lookup in one parse: these reads go line by line.
+        for (int again = 0; again < 3; ++again)
             QCOMPARE(file.ReadString(u"Fotóalbum", keys[5].toLower()),
                      QStringLiteral("/home/user/Képek/") + keys[5] + QStringLiteral(".jpg"));
+        // One listing looks every key up in one parse, all but the first through the section's index.
+        QStringList albumLines;
+        file.ReadSectionValues(u"Fotóalbum", albumLines);
+        QCOMPARE(albumLines.size(), keys.size() + 1);
+        QCOMPARE(albumLines.last(),
+                 keys[5].toUpper() + QStringLiteral("=/home/user/Képek/") + keys[5] + QStringLiteral(".jpg"));
+        QCOMPARE(albumLines[5].section(u'=', 1), albumLines.last().section(u'=', 1));
         QStringList lines;
         file.ReadSectionValues(u"Emlékirat", lines);
         QCOMPARE(lines,
@@ -762,6 +786,40 @@ private slots:
                  QFileInfo(work.filePath(QStringLiteral("Virand.dat"))).canonicalFilePath());
         QCOMPARE(DataFile(work.filePath(QStringLiteral("Virand.dat"))).ReadString(u"Feljegyzés", u"Jan. 01."),
                  QStringLiteral("Újév"));
+    }
+
+    void workingDirectoryNamedInLatin2()
+    {
+        // "latáin2" with its "á" as the one Latin-2 byte 0xE1, which is not UTF-8: Qt's name of the folder has
+        // U+FFFD in its place and leads nowhere, so the file is found by its bare name.
+        const QByteArray folder = QFile::encodeName(dir->path()) + "/lat\xE1in2";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        const QString previous = QDir::currentPath();
+        QCOMPARE(::chdir(folder.constData()), 0);
+        const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+        DataFile file = DataFile::inWorkingDirectory();
+        file.WriteString(u"A", u"k", u"v");
+        file.WriteString(u"A", u"j", u"w");
+        QCOMPARE(file.ReadSection(u"A"), (QStringList{"k", "j"}));
+        QCOMPARE(readBytes(QStringLiteral("Virand.dat")), "[A]\r\nk=v\r\nj=w\r\n");
+        {
+            // A file dialog that visits another folder: the program comes back to this one, not to Qt's name of it.
+            const KeptWorkingDirectory kept;
+            QVERIFY(QDir::setCurrent(QDir::rootPath()));
+        }
+        QCOMPARE(DataFile::inWorkingDirectory().ReadString(u"A", u"j"), QStringLiteral("w"));
+        QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"Virand.dat"});
+        // Messages name the folder as well as Qt can.
+        QVERIFY(QFile::remove(QStringLiteral("Virand.dat")));
+        QVERIFY(QDir().mkdir(QStringLiteral("Virand.dat")));
+        try {
+            file.WriteString(u"A", u"k", u"x");
+            QFAIL("the write went through");
+        } catch (const AppError& e) {
+            QCOMPARE(e.text(), QStringLiteral("Unable to write to ") + dir->path() +
+                                   QStringLiteral("/lat\uFFFDin2/Virand.dat: Virand.dat nem közönséges fájl"));
+        }
     }
 };
 

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The data file shared by processes: a writer killed at any moment leaves a whole file and no copy after the
-// next start, and two writers at once lose none of each other's keys.
+// next write, two writers at once lose none of each other's keys, and a save never starts from a file that
+// another program is writing in place.
 #include "TestSupport.h"
 
+#include "common/AppError.h"
 #include "store/DataFile.h"
 
 #include <QDateTime>
@@ -53,7 +55,8 @@ private slots:
             writer.kill();
             QVERIFY(writer.waitForFinished());
 
-            // A minute later the next start removes any copy the writer left on its way to replacing the file.
+            // A minute later the next write removes any save file the writer left on its way to replacing the
+            // file; a read leaves it.
             const QDateTime minuteAgo = QDateTime::currentDateTimeUtc().addSecs(-61);
             for (const QFileInfo& left : QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
                 QFile copy(left.filePath());
@@ -64,8 +67,6 @@ private slots:
             // The file holds the first n writes, each value whole, for some n.
             DataFile file(path);
             const QStringList keys = file.ReadSection(u"S");
-            QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                     QFile::exists(path) ? QStringList{"Virand.dat"} : QStringList());
             for (int i = 0; i < keys.size(); ++i) {
                 QCOMPARE(keys[i], keyOf(QStringLiteral("k"), i));
                 QCOMPARE(file.ReadString(u"S", keys[i]), valueOf(i, length));
@@ -74,6 +75,8 @@ private slots:
             file.WriteString(u"S", u"after", u"kill");
             QCOMPARE(file.ReadString(u"S", u"after"), QStringLiteral("kill"));
             QCOMPARE(file.ReadSection(u"S").size(), keys.size() + 1);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                     QStringList{"Virand.dat"});
         }
     }
 
@@ -96,6 +99,49 @@ private slots:
             QCOMPARE(file.ReadString(u"S", keyOf(QStringLiteral("a"), i)), valueOf(i, 50));
             QCOMPARE(file.ReadString(u"S", keyOf(QStringLiteral("b"), i)), valueOf(i, 50));
         }
+    }
+
+    void anotherProgramWritingInPlace_data()
+    {
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("an editor saving slowly") << 1;
+        QTest::newRow("a program that never stops") << 0;
+    }
+    void anotherProgramWritingInPlace()
+    {
+        // A save made from the half the editor has written so far would lose the rest, and the editor's later
+        // pieces would go to the file the save replaced.
+        QFETCH(int, rounds);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Virand.dat"));
+        constexpr int lines = 1000;
+        QProcess editor;
+        editor.start(QStringLiteral(DATAFILE_WRITER), {path, QStringLiteral("inplace"), QString::number(lines),
+                                                       QStringLiteral("10"), QString::number(rounds)});
+        QVERIFY2(editor.waitForStarted(), qPrintable(editor.errorString()));
+        const auto stop = qScopeGuard([&] {
+            editor.kill();
+            editor.waitForFinished();
+        });
+        DataFile file(path);
+        QTRY_VERIFY_WITH_TIMEOUT(file.ValueExists(u"S", u"k0100"), 30'000);
+        QString refusal;
+        try {
+            file.WriteString(u"S", u"mine", u"kept");
+        } catch (const AppError& e) {
+            refusal = e.text();
+        }
+        if (rounds == 0) {
+            QCOMPARE(refusal, "Unable to write to " + path + QStringLiteral(": egy másik program folyton változtatja"));
+            return;
+        }
+        QCOMPARE(refusal, QString());
+        QVERIFY(editor.waitForFinished(60'000));
+        const QStringList keys = file.ReadSection(u"S");
+        QCOMPARE(keys.size(), lines + 1);
+        QCOMPARE(keys.first(), QStringLiteral("k0000"));
+        QCOMPARE(file.ReadString(u"S", u"k0999"), QStringLiteral("value 999"));
+        QCOMPARE(file.ReadString(u"S", u"mine"), QStringLiteral("kept"));
     }
 };
 

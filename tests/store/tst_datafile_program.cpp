@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Virand developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// The data file seen through the program: the creation step over a name that holds no regular file, and a
-// huge note of today on the second almanac page.
+// The data file seen through the program: the creation step over a name that holds no regular file, a huge
+// note of today on the second almanac page, and the user's own copies of the file beside it.
 #include "AppFixture.h"
 #include "PageDriver.h"
 #include "store/DataFile.h"
@@ -12,7 +12,10 @@
 #include "ui/Style.h"
 #include "ui/TransparentTextBox.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTextDocument>
 
@@ -83,6 +86,40 @@ private slots:
         QCOMPARE(PageDriver(*program.book).box(QStringLiteral("NotesBox"))->count(), 0);
         program.book->SchedulerTimerTick();
         QCOMPARE(program.errors.errors, QStringList());
+    }
+
+    void usersCopiesStay()
+    {
+        // Copies the user made beside the file a day ago, named as a user names them, stay through the start
+        // and a note saved on the notes page.
+        const QStringList copies{"Virand.dat.backup", "Virand.dat.Backup", "Virand.dat.mentes", "Virand.dat.regiek",
+                                 "Virand.dat.masola", "Virand.dat.aBcDeF", ".Virand.dat.backup"};
+        ProgramOver program([&](const QString& path) {
+            for (const QString& name : QStringList{"Virand.dat"} + copies) {
+                QFile file(QFileInfo(path).dir().filePath(name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("[Feljegyz\xE9s]\r\nJan. 01.=\xDAj\xE9v\r\n");
+                QVERIFY(file.flush()); // else the write at closing would stamp the time anew
+                QVERIFY(
+                    file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1), QFileDevice::FileModificationTime));
+            }
+        });
+        program.book->OpenBookAtContents();
+        program.book->ShowPage(program.book->page(3));
+        program.book->SchedulerTimerTick();
+        PageDriver driver(*program.book);
+        QCOMPARE(driver.items(QStringLiteral("NotesBox")).size(), 1);
+        QVERIFY(driver.pickByKeys(QStringLiteral("NoteMonthBox"), 1));
+        QVERIFY(driver.pickByKeys(QStringLiteral("NoteDayBox"), 1));
+        driver.type(QStringLiteral("NoteTextBox"), QStringLiteral("Második"));
+        driver.click(QStringLiteral("NoteSaveButton"));
+        QCOMPARE(program.errors.errors, QStringList());
+        QCOMPARE(DataFile(program.dir.filePath(QStringLiteral("Virand.dat"))).ReadString(NoteSection, noteKey(2, 2)),
+                 QStringLiteral("Második"));
+        QStringList expected = QStringList{"Virand.dat", "Virand.ico"} + copies;
+        expected.sort();
+        QCOMPARE(QDir(program.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
+                 expected);
     }
 
     void hugeNoteOfToday()

@@ -10,9 +10,11 @@
 #include "almanac/MovableFeasts.h"
 #include "common/AppError.h"
 #include "common/TableText.h"
+#include "common/WorkDir.h"
 #include "store/DataFile.h"
 #include "store/Keys.h"
 #include "store/ListedLine.h"
+#include "store/RegularFile.h"
 #include "store/Sections.h"
 
 #include <QDateTime>
@@ -94,21 +96,22 @@ int firstYearWith(int year, int month, int day)
     return 0;
 }
 
-// Why the data file cannot be read, or nothing when it can (or is not there: then there are no notes).
+// Why the data file cannot be read, or nothing when it can (or is not there: then there are no notes). It is
+// looked at as the book looks at it: a pipe or a device in its place is never opened in a way that could wait
+// or read without end.
 std::optional<QString> unreadable(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    QByteArray bytes;
+    switch (readRegularFile(path, bytes)) {
+    case FileRead::Missing:
+    case FileRead::Read:
         return std::nullopt;
-    if (info.isDir())
-        return QStringLiteral("it is a folder");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return std::nullopt;
+    case FileRead::NotRegular:
+        return QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+    case FileRead::Unreadable:
+        break;
+    }
+    return QStringLiteral("the system does not let it be read");
 }
 
 // The yearly notes of the data file, each recurring from its first date from `firstYear` on. Keys that name
@@ -214,10 +217,11 @@ ToolRun printCalendar(const QString& firstYearText, const std::optional<QString>
     if (kinds & NoteEvents) {
         const DataFile data = DataFile::inWorkingDirectory();
         if (const std::optional<QString> why = unreadable(data.path())) {
-            err += messageLine(QStringLiteral("no notes exported: %1 cannot be read (%2)").arg(data.path(), *why));
+            err += messageLine(
+                QStringLiteral("no notes exported: %1 cannot be read (%2)").arg(shownPath(data.path()), *why));
             exitCode = ExitNotesUnread;
         } else if (!QFileInfo::exists(data.path()) && kinds == NoteEvents) {
-            err += messageLine(QStringLiteral("no notes exported: there is no %1").arg(data.path()));
+            err += messageLine(QStringLiteral("no notes exported: there is no %1").arg(shownPath(data.path())));
         } else {
             addNotes(writer, data, *firstYear, err);
         }

@@ -10,6 +10,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,6 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QFile file(path);
         check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         check(file.write(before) == before.size());
+        // Written a moment ago, not being written still: else every write would wait for the writer to finish.
+        check(file.flush());
+        check(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-1), QFileDevice::FileModificationTime));
     }
 
     DataFile file(path);
