@@ -11,7 +11,7 @@
 #   copy killed outright leaves a socket that does not stop the next start.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
-program=$build/Virand
+program=$build/virand
 work=$(mktemp -d)
 pids=()
 xvfb_pid=
