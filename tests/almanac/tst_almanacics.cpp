@@ -3,6 +3,7 @@
 
 // virand-almanac --ics: which events a calendar holds, how notes are taken or left out, and bad arguments.
 #include "AlmanacTool.h"
+#include "ScopedSettings.h"
 #include "TestSupport.h"
 #include "store/DataFile.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -95,13 +97,12 @@ private slots:
     void initTestCase()
     {
         // DTSTAMP is the clock's reading in UTC; the machine's zone must not move it.
-        previousTz = qgetenv("TZ");
-        qputenv("TZ", "UTC");
+        utc.emplace("TZ", "UTC");
         tzset();
     }
     void cleanupTestCase()
     {
-        qputenv("TZ", previousTz);
+        utc.reset();
         tzset();
     }
 
@@ -336,7 +337,7 @@ private slots:
     }
 
 private:
-    QByteArray previousTz;
+    std::optional<ScopedEnvironment> utc;
 };
 
 QTEST_GUILESS_MAIN(TestAlmanacIcs)
