@@ -12,4 +12,4 @@ cmake --build build -j"$(nproc)" --target Virand virand_icon
 mkdir -p run
 [[ -f run/Virand.ico ]] || cp build/Virand.ico run/Virand.ico
 cd run
-exec ../build/Virand
+exec ../build/virand

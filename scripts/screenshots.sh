@@ -78,7 +78,7 @@ printf '[Kikapcsolás]\r\nDec. 24. - 22:00=Vége az ünnepeknek, ideje lefeküdn
 cd "$work/data"
 launcher=(faketime -f "+0 x$speed")
 [[ -n $at ]] && launcher=(faketime -f "@$at x$speed")
-"${launcher[@]}" "$build/Virand" >"$work/program.log" 2>&1 &
+"${launcher[@]}" "$build/virand" >"$work/program.log" 2>&1 &
 app_pid=$!
 
 alive() { kill -0 "$app_pid" 2>/dev/null || { echo "the program died:" >&2; cat "$work/program.log" >&2; exit 1; }; }

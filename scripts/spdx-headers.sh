@@ -21,7 +21,7 @@ holder="The Virand developers"
 # The licence of a file: CC0-1.0 for metadata and tool settings, as is usual; our licence for the rest.
 licence_of() {
     case $1 in
-        *.metainfo.xml.in | *.metainfo.xml | .gitignore | */.gitignore | .clang-format) echo CC0-1.0 ;;
+        *.metainfo.xml.in | *.metainfo.xml | .gitignore | */.gitignore | .clang-format | .clang-format-ignore) echo CC0-1.0 ;;
         *) echo GPL-2.0-or-later ;;
     esac
 }
@@ -34,7 +34,7 @@ style_of() {
         LICENSES/* | .reuse/* | .git/* | dist/copyright | */fixtures/* | */corpus/*) echo skip ;;
         *.cpp | *.h | *.hpp | *.cc | *.c) echo slash ;;
         CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.desktop.in | *.desktop | *.yml | *.yaml | \
-            *.toml | .gitignore | */.gitignore | .clang-format) echo hash ;;
+            *.toml | .gitignore | */.gitignore | .clang-format | .clang-format-ignore) echo hash ;;
         *.md | *.xml | *.xml.in | *.qrc | *.svg | *.ui) echo xml ;;
         *.[1-9]) echo roff ;;
         *) if [[ $(head -c 2 "$1") == "#!" ]]; then echo hash; else echo unknown; fi ;;

@@ -25,7 +25,7 @@ out=$(cd "$out" && pwd)
 patience=${VIRAND_SCREENSHOT_PATIENCE:-90}
 
 command -v weston >/dev/null || { echo "skipped: weston is not installed"; exit 77; }
-[[ -f $build/Virand ]] || { echo "no program in $build" >&2; exit 1; }
+[[ -f $build/virand ]] || { echo "no program in $build" >&2; exit 1; }
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -54,7 +54,7 @@ export WAYLAND_DISPLAY=virand-test
 mkdir "$work/data"
 cp "$build/Virand.ico" "$work/data/"
 mkfifo "$work/input"
-(cd "$work/data" && VIRAND_REPORT_STATE=1 VIRAND_INPUT_SCRIPT=1 exec "$build/Virand" <"$work/input" >"$work/program.log" 2>&1) &
+(cd "$work/data" && VIRAND_REPORT_STATE=1 VIRAND_INPUT_SCRIPT=1 exec "$build/virand" <"$work/input" >"$work/program.log" 2>&1) &
 app_pid=$!
 pids+=($app_pid)
 exec 3>"$work/input"
@@ -87,7 +87,7 @@ click_to() { # x y page: a click on the book, then the page it leads to
     wait_state "page=$3"
 }
 
-[[ $(QT_QPA_PLATFORM= "$build/Virand" --version) == virand* ]]
+[[ $(QT_QPA_PLATFORM= "$build/virand" --version) == virand* ]]
 wait_state cover=shown
 grep -q "platform plugin" "$work/program.log" && { cat "$work/program.log" >&2; exit 1; }
 shot 01-cover
@@ -113,7 +113,7 @@ if command -v Xvfb >/dev/null; then
     for _ in $(seq $((patience * 10))); do [[ -s $work/display ]] && break; sleep 0.1; done
     mkdir "$work/both"
     cp "$build/Virand.ico" "$work/both/"
-    (cd "$work/both" && DISPLAY=:$(head -n1 "$work/display") VIRAND_REPORT_STATE=1 exec "$build/Virand" \
+    (cd "$work/both" && DISPLAY=:$(head -n1 "$work/display") VIRAND_REPORT_STATE=1 exec "$build/virand" \
         >"$work/both.log" 2>&1) &
     pids+=($!)
     for _ in $(seq $((patience * 10))); do grep -q "cover=shown" "$work/both.log" && break; sleep 0.1; done

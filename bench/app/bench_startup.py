@@ -118,7 +118,7 @@ def main():
     parser.add_argument("--no-idle", action="store_true")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
-    program = os.path.join(build, "Virand")
+    program = os.path.join(build, "virand")
     minimal = os.path.join(build, "bench", "app", "bench_minimal_window")
     for path in (program, minimal):
         if not os.access(path, os.X_OK):

@@ -4,6 +4,8 @@
 // Link texts. The mail link is handed over as written; the subject is not percent-encoded here.
 #include "app/Links.h"
 
+#include "common/BuildInfo.h"
+
 QString homepageAddress()
 {
     return QStringLiteral(VIRAND_HOMEPAGE);

@@ -4,6 +4,7 @@
 // Reading the command line of the program.
 #include "app/StartOptions.h"
 
+#include "common/BuildInfo.h"
 #include "common/Licence.h"
 
 #include <QDir>

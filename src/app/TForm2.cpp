@@ -144,7 +144,8 @@ void TForm2::buildNavigation()
 
 void TForm2::FormCreate()
 {
-    // The order of these steps is binding: later steps read what earlier ones selected.
+    // The order of these steps is binding: later steps read what earlier ones selected. The numbers are
+    // those of the creation step in docs/CONTRACT.md, which also says why steps 5 and 6 have no line here.
     const LocalDateTime created = context.clock.now(); // 1. one clock reading for the whole step
     giveHandCursor();                                  // 2.
     const auto step = [&](CreationStep which) {

@@ -11,6 +11,7 @@
 #include "app/StateReport.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
+#include "common/BuildInfo.h"
 #include "common/Clock.h"
 #include "platform/Desktop.h"
 #include "ui/BookLook.h"

@@ -7,10 +7,16 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 
 class FileStamp {
 public:
+    // A file changed less than this long ago may still change without its times moving: file systems take
+    // their times from a coarse clock (a few milliseconds on Linux, two seconds on FAT), and the clock of a
+    // network file server may be a little off ours.
+    static constexpr std::chrono::milliseconds settleTime{3000};
+
     // Looks at the file now. On a platform without the needed details the stamp is never trustworthy.
     static FileStamp of(const QString& path);
 

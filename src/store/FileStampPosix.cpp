@@ -12,10 +12,7 @@
 
 namespace {
 
-// A file changed less than this long ago may still change without its times moving: file systems take
-// their times from a coarse clock (a few milliseconds on Linux, two seconds on FAT), and the clock of a
-// network file server may be a little off ours.
-constexpr std::int64_t settleNs = 3'000'000'000;
+constexpr std::int64_t settleNs = std::chrono::nanoseconds(FileStamp::settleTime).count();
 // A program that writes a file in place in pieces pauses between them for less than this.
 constexpr std::int64_t quietNs = 250'000'000;
 

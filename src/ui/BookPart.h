@@ -7,8 +7,9 @@
 #include "almanac/DayModel.h"
 #include "common/LocalDateTime.h"
 
-// The steps of the book window's creation step that parts take a share in, in their binding order. The book
-// runs each step for every part, in the order the parts were registered, before it goes on to the next step.
+// The steps of the book window's creation step that parts take a share in, in their binding order (the whole
+// step, numbered, is in docs/CONTRACT.md). The book runs each step for every part, in the order the parts were
+// registered, before it goes on to the next step.
 enum class CreationStep {
     FillLists,    // long item lists that are filled once (the year boxes)
     SelectStart,  // the boxes' start entries, selected quietly; what they show follows

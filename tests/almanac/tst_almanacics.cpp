@@ -3,6 +3,7 @@
 
 // virand-almanac --ics: which events a calendar holds, how notes are taken or left out, and bad arguments.
 #include "AlmanacTool.h"
+#include "ScopedSettings.h"
 #include "TestSupport.h"
 #include "store/DataFile.h"
 
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 
@@ -97,13 +99,12 @@ private slots:
     void initTestCase()
     {
         // DTSTAMP is the clock's reading in UTC; the machine's zone must not move it.
-        previousTz = qgetenv("TZ");
-        qputenv("TZ", "UTC");
+        utc.emplace("TZ", "UTC");
         tzset();
     }
     void cleanupTestCase()
     {
-        qputenv("TZ", previousTz);
+        utc.reset();
         tzset();
     }
 
@@ -373,7 +374,7 @@ private slots:
     }
 
 private:
-    QByteArray previousTz;
+    std::optional<ScopedEnvironment> utc;
 };
 
 QTEST_GUILESS_MAIN(TestAlmanacIcs)

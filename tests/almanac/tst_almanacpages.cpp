@@ -5,6 +5,7 @@
 // the first one, across a change of date, under other pages, and that their texts keep apart and
 // inside their halves of the book for the widest values of every table.
 #include "AppFixture.h"
+#include "FixtureFiles.h"
 #include "LayoutCheck.h"
 #include "PageDriver.h"
 #include "ReferenceTables.h"
@@ -16,7 +17,6 @@
 #include "ui/TransparentTextBox.h"
 
 #include <QDate>
-#include <QFile>
 #include <QMap>
 #include <QTest>
 #include <QTime>
@@ -310,29 +310,12 @@ QStringList expectedMainPage(const LocalDateTime& t)
     return mainPageReading(v);
 }
 
-// One line of a fixture file at a time, its comments left out, split at its tabs.
-QList<QStringList> fixtureRows(const QString& fileName)
-{
-    QList<QStringList> rows;
-    QFile file(QStringLiteral(ALMANAC_FIXTURES "/") + fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
-        if (line.endsWith(u'\n'))
-            line.chop(1);
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            rows << line.split(u'\t');
-    }
-    return rows;
-}
-
 // The name days of a common year in calendar order, and the sayings by "MM-dd", from the fixtures.
 const QStringList& referenceNameDays()
 {
     static const QStringList names = [] {
         QStringList list;
-        for (const QStringList& row : fixtureRows(u"namedays.txt"_s))
+        for (const QStringList& row : tabSeparatedRows(QStringLiteral(ALMANAC_FIXTURES "/namedays.txt")))
             list << row.value(1);
         return list;
     }();
@@ -343,7 +326,7 @@ const QMap<QString, QStringList>& referenceSayings()
 {
     static const QMap<QString, QStringList> sayings = [] {
         QMap<QString, QStringList> map;
-        for (const QStringList& row : fixtureRows(u"sayings.txt"_s)) {
+        for (const QStringList& row : tabSeparatedRows(QStringLiteral(ALMANAC_FIXTURES "/sayings.txt"))) {
             QStringList& lines = map[row.value(0)];
             if (lines.isEmpty())
                 lines = QStringList(4, QString());

@@ -3,6 +3,7 @@
 
 // virand-almanac: what it prints for a moment, and how it refuses bad arguments.
 #include "AlmanacTool.h"
+#include "ReferenceTables.h"
 
 #include <QTest>
 
@@ -211,42 +212,9 @@ private slots:
     {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("lines");
-        QTest::newRow("2013") << u"2013"_s << uR"(Február 12., Február 13.
-Február 17.
-Március 24.
-Március 28., Március 29.,
-Március 30.
-Március 31., Április 1.
-Május 12.
-Május 19.
-Május 26.
-Június 2.
-Június 7.
-)"_s;
-        QTest::newRow("2016, leap year") << u"2016"_s << uR"(Február 9., Február 10.
-Február 14.
-Március 20.
-Március 24., Március 25.,
-Március 26.
-Március 27., Március 28.
-Május 8.
-Május 15.
-Május 22.
-Május 29.
-Június 3.
-)"_s;
-        QTest::newRow("2017, over February's end") << u"2017"_s << uR"(Február 28., Március 1.
-Március 5.
-Április 9.
-Április 13., Április 14.,
-Április 15.
-Április 16., Április 17.
-Május 28.
-Június 4.
-Június 11.
-Június 18.
-Június 23.
-)"_s;
+        QTest::newRow("2013") << u"2013"_s << Reference::Feasts2013.join(u'\n') + u'\n';
+        QTest::newRow("2016, leap year") << u"2016"_s << Reference::Feasts2016.join(u'\n') + u'\n';
+        QTest::newRow("2017, over February's end") << u"2017"_s << Reference::Feasts2017.join(u'\n') + u'\n';
         QTest::newRow("1583, first year") << u"1583"_s << uR"(Február 22., Február 23.
 Február 27.
 Április 3.

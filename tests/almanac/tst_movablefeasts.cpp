@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // Easter Sunday against published dates, and the feast lines against their table and the calendar.
+#include "ReferenceTables.h"
 #include "almanac/MonthNames.h"
 #include "almanac/MovableFeasts.h"
 #include "common/AppError.h"
@@ -64,42 +65,11 @@ private slots:
     {
         QTest::addColumn<int>("year");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("2013, shown first") << 2013
-                                           << QStringList{"Február 12., Február 13.",
-                                                          "Február 17.",
-                                                          "Március 24.",
-                                                          "Március 28., Március 29.,",
-                                                          "Március 30.",
-                                                          "Március 31., Április 1.",
-                                                          "Május 12.",
-                                                          "Május 19.",
-                                                          "Május 26.",
-                                                          "Június 2.",
-                                                          "Június 7."};
-        QTest::newRow("2017, Lent begins across February's end") << 2017
-                                                                 << QStringList{"Február 28., Március 1.",
-                                                                                "Március 5.",
-                                                                                "Április 9.",
-                                                                                "Április 13., Április 14.,",
-                                                                                "Április 15.",
-                                                                                "Április 16., Április 17.",
-                                                                                "Május 28.",
-                                                                                "Június 4.",
-                                                                                "Június 11.",
-                                                                                "Június 18.",
-                                                                                "Június 23."};
-        QTest::newRow("2016, leap year with early Easter") << 2016
-                                                           << QStringList{"Február 9., Február 10.",
-                                                                          "Február 14.",
-                                                                          "Március 20.",
-                                                                          "Március 24., Március 25.,",
-                                                                          "Március 26.",
-                                                                          "Március 27., Március 28.",
-                                                                          "Május 8.",
-                                                                          "Május 15.",
-                                                                          "Május 22.",
-                                                                          "Május 29.",
-                                                                          "Június 3."};
+        // clang-format off
+        QTest::newRow("2013, shown first")                       << 2013 << Reference::Feasts2013;
+        QTest::newRow("2017, Lent begins across February's end") << 2017 << Reference::Feasts2017;
+        QTest::newRow("2016, leap year with early Easter")       << 2016 << Reference::Feasts2016;
+        // clang-format on
     }
     void feastLines()
     {

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The name-day calendar and the names a day shows for itself and the next three days.
+#include "FixtureFiles.h"
 #include "almanac/DayModel.h"
 #include "almanac/NameDayCalendar.h"
 
 #include <QDate>
-#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -43,20 +43,13 @@ private slots:
     // names the day and both texts.
     void everyDay()
     {
-        QFile file(QStringLiteral(ALMANAC_FIXTURES "/namedays.txt"));
-        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        const QList<QStringList> rows = tabSeparatedRows(QStringLiteral(ALMANAC_FIXTURES "/namedays.txt"));
         QStringList faults;
         QDate day(2013, 1, 1);
         int lines = 0;
-        while (!file.atEnd()) {
-            QString line = QString::fromUtf8(file.readLine());
-            if (line.endsWith(u'\n'))
-                line.chop(1);
-            if (line.isEmpty() || line.startsWith(u'#'))
-                continue;
+        for (const QStringList& fields : rows) {
             ++lines;
-            const QStringList fields = line.split(u'\t');
-            QVERIFY2(fields.size() == 2 && fields[0] == day.toString(u"MM-dd"_s), qPrintable(line));
+            QVERIFY2(fields.size() == 2 && fields[0] == day.toString(u"MM-dd"_s), qPrintable(fields.join(u'\t')));
             const QString shown = nameDayEntry(day.dayOfYear());
             if (shown != fields[1])
                 faults << u"%1: \"%2\", expected \"%3\""_s.arg(fields[0], shown, fields[1]);

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The sayings of notable days: which days have one, how many lines, and the texts.
+#include "FixtureFiles.h"
 #include "almanac/DayModel.h"
 #include "almanac/SayingTable.h"
 
 #include <QDate>
-#include <QFile>
 #include <QMap>
 #include <QTest>
 
@@ -58,21 +58,15 @@ private slots:
     // the day, the line and both texts. Lines 2 to 4 of 1 May are our own and checked by mayDay().
     void everyDay()
     {
-        QFile file(QStringLiteral(ALMANAC_FIXTURES "/sayings.txt"));
-        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        const QList<QStringList> rows = tabSeparatedRows(QStringLiteral(ALMANAC_FIXTURES "/sayings.txt"));
+        QVERIFY(!rows.isEmpty());
         QMap<QString, QStringList> expected;
-        while (!file.atEnd()) {
-            QString line = QString::fromUtf8(file.readLine());
-            if (line.endsWith(u'\n'))
-                line.chop(1);
-            if (line.isEmpty() || line.startsWith(u'#'))
-                continue;
-            const QStringList fields = line.split(u'\t');
+        for (const QStringList& fields : rows) {
             bool isNumber = false;
             const int number = fields.size() == 3 ? fields[1].toInt(&isNumber) : 0;
             QVERIFY2(isNumber && number >= 1 && number <= 4 &&
                          QDate::fromString(u"2013-"_s + fields[0], Qt::ISODate).isValid(),
-                     qPrintable(line));
+                     qPrintable(fields.join(u'\t')));
             QStringList& lines = expected[fields[0]];
             if (lines.isEmpty())
                 lines = QStringList(4, QString());

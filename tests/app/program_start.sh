@@ -12,7 +12,7 @@
 #   hands over to the copy that took the crashed one's place.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
-program=$build/Virand
+program=$build/virand
 work=$(mktemp -d)
 pids=()
 xvfb_pid=

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The program's command line: data folder options, Qt's own options let through, errors in one line.
+#include "ScopedSettings.h"
 #include "app/StartOptions.h"
 
 #include <QDir>
@@ -65,13 +66,10 @@ void TestStartOptions::parse()
 
 void TestStartOptions::userDataFollowsXdgDataHome()
 {
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/tmp/virand-test-data-home");
-    const StartOptions options = parseStartOptions({QStringLiteral("--user-data")});
-    if (saved.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", saved);
+    const StartOptions options = [] {
+        const ScopedEnvironment dataHome("XDG_DATA_HOME", "/tmp/virand-test-data-home");
+        return parseStartOptions({QStringLiteral("--user-data")});
+    }();
     QCOMPARE(options.dataFolder, QStringLiteral("/tmp/virand-test-data-home/virandol"));
 }
 

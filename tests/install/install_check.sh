@@ -5,7 +5,8 @@
 # Installs the build into a temporary prefix and checks what a desktop reads of it:
 #   tests/install/install_check.sh BUILD_DIR
 # the desktop entry and the AppStream metainfo validate, the icon theme holds every size painted by
-# our artwork code (the sizes Virand.ico carries are the same pixels), the commands run from the prefix.
+# our artwork code (the sizes Virand.ico carries are the same pixels), the commands run from the prefix,
+# and install_manifest.txt lists exactly what was installed.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 prefix=$(mktemp -d)
@@ -13,6 +14,11 @@ trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# The manifest names every file the install put down and no other, so an uninstall from it leaves nothing.
+manifest_diff=$(diff <(sort "$build/install_manifest.txt") <(find "$prefix" -type f -o -type l | sort)) ||
+    fail "install_manifest.txt and the installed files differ (< manifest only, > installed only):
+$manifest_diff"
+[[ -x $prefix/bin/virand ]] || fail "no program bin/virand"
 id=$(basename "$prefix"/share/applications/*.desktop .desktop)
 [[ $id == *.Virand ]] || fail "application id $id"
 

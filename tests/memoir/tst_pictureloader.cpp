@@ -4,6 +4,7 @@
 // Picture loading: every type and its letter case, the loader's error texts, JPEG scaling, orientation and
 // colour spaces, damaged and hostile files, the metafile helper's limits, and loading in worker threads.
 #include "PictureFixtures.h"
+#include "ScopedSettings.h"
 
 #include "common/AppError.h"
 #include "memoir/DayPictureLoader.h"
@@ -430,15 +431,12 @@ private slots:
                                              "</fontconfig>\n")
                                   .arg(fonts.filePath(QStringLiteral("fonts")), fonts.filePath(QStringLiteral("cache")))
                                   .toUtf8()));
-        const QByteArray previous = qgetenv("FONTCONFIG_FILE");
-        const bool hadPrevious = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
-        qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
         QString error;
-        const QImage picture = tryLoad(path, error);
-        if (hadPrevious)
-            qputenv("FONTCONFIG_FILE", previous);
-        else
-            qunsetenv("FONTCONFIG_FILE");
+        QImage picture;
+        {
+            const ScopedEnvironment fontConfig("FONTCONFIG_FILE", QFile::encodeName(config));
+            picture = tryLoad(path, error);
+        }
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!picture.isNull());
     }

@@ -4,10 +4,10 @@
 // The name database's name days against the name-day calendar as the almanac's tests write it out: every
 // listed name stands in the calendar, and each entry's NameDays names exactly its days there, apart from
 // two entries written otherwise.
+#include "FixtureFiles.h"
 #include "names/NameDatabase.h"
 
 #include <QDate>
-#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -49,16 +49,7 @@ const QSet<QString> AbbreviatedEntries = {u"Pál"_s, u"Tamás"_s, u"Ferenc"_s, u
 QMap<QString, QList<QDate>> calendarDaysByName()
 {
     QMap<QString, QList<QDate>> days;
-    QFile file(QFINDTESTDATA("../almanac/fixtures/namedays.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return days;
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
-        if (line.endsWith(u'\n'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
+    for (const QStringList& fields : tabSeparatedRows(QFINDTESTDATA("../almanac/fixtures/namedays.txt"))) {
         const QDate day = QDate::fromString(u"2023-"_s + fields.value(0), Qt::ISODate);
         for (const QString& name : fields.value(1).split(u", "_s))
             days[name].append(day);

@@ -8,6 +8,7 @@
 #include "LayoutCheck.h"
 #include "PageDriver.h"
 #include "ReferenceTables.h"
+#include "ScopedSettings.h"
 #include "notes/NoteEditor.h"
 #include "store/DataFile.h"
 #include "store/Sections.h"
@@ -31,18 +32,6 @@ namespace {
 const QString NewNoteText = u"(Új feljegyzés)"_s;
 using Reference::MonthAbbreviations;
 using Reference::Months;
-
-// Makes a locale the default for a scope.
-class ScopedDefaultLocale {
-public:
-    explicit ScopedDefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~ScopedDefaultLocale() { QLocale::setDefault(previous); }
-    ScopedDefaultLocale(const ScopedDefaultLocale&) = delete;
-    ScopedDefaultLocale& operator=(const ScopedDefaultLocale&) = delete;
-
-private:
-    QLocale previous;
-};
 
 // The editor's controls, found by their names.
 struct NoteControls {

@@ -8,6 +8,7 @@
 #include "common/AppError.h"
 #include "common/WorkDir.h"
 #include "store/DataFile.h"
+#include "store/FileStamp.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
 #include <filesystem>
 
 #include <sys/socket.h>
@@ -757,7 +759,7 @@ private slots:
         // A file last changed long enough ago is read once and then only checked; a change that keeps its
         // size and puts its modification time back must still be seen.
         writeBytes(path, "[A]\r\nk=one\r\n");
-        QThread::msleep(3200);
+        QThread::msleep(std::chrono::milliseconds(FileStamp::settleTime + std::chrono::milliseconds(200)).count());
         DataFile file(path);
         QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("one"));
         QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("one"));

@@ -85,9 +85,25 @@ bool PageDriver::pickInList(const QString& name, const QString& item) const
     return list && pickInList(name, list->findText(item));
 }
 
+template <typename T> T* PageDriver::reachable(const QString& name, const char* action) const
+{
+    T* control = find<T>(name);
+    QString fault;
+    if (!control && find<QWidget>(name))
+        fault = QStringLiteral("%1: %2 is not a control that takes this").arg(QLatin1String(action), name);
+    else if (!control)
+        fault = QStringLiteral("%1: no control named %2").arg(QLatin1String(action), name);
+    else if (!control->isVisibleTo(&root))
+        fault = QStringLiteral("%1: %2 is hidden").arg(QLatin1String(action), name);
+    if (fault.isEmpty())
+        return control;
+    QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
+    return nullptr;
+}
+
 void PageDriver::type(const QString& name, const QString& text) const
 {
-    QLineEdit* line = textBox(name);
+    QLineEdit* line = reachable<QLineEdit>(name, "type");
     if (!line)
         return;
     QTest::mouseClick(line, Qt::LeftButton);
@@ -99,7 +115,7 @@ void PageDriver::type(const QString& name, const QString& text) const
 
 void PageDriver::click(const QString& name) const
 {
-    if (QWidget* control = find<QWidget>(name))
+    if (QWidget* control = reachable<QWidget>(name, "click"))
         QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
 }
 

@@ -39,6 +39,9 @@ public:
     void type(const QString& textBox, const QString& text) const;
     // A left click in the middle of a picture, label or any named control.
     void click(const QString& name) const;
+    // type() and click() fail the running test when the control is not there under the root, is not of
+    // the kind the action needs, or is hidden (on a page not shown): a misspelled name must not turn a
+    // "nothing changes" test into one that tests nothing.
 
     // What a label shows, or "<no NAME>" when there is no such label.
     QString text(const QString& label) const;
@@ -47,5 +50,7 @@ public:
     QString current(const QString& box) const;
 
 private:
+    template <typename T> T* reachable(const QString& name, const char* action) const;
+
     QWidget& root;
 };

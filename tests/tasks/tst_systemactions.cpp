@@ -4,6 +4,7 @@
 // The system actions of fired tasks, end to end with the program's real platform layer: shutdown and restart
 // asked of a stand-in logind on a private system bus started here (never the machine's own), a refusal said
 // once, and run tasks started as real programs with their arguments and without our window-system choice.
+#include "ScopedSettings.h"
 #include "TestSupport.h"
 #include "common/Alerts.h"
 #include "common/Clock.h"
@@ -220,17 +221,15 @@ private slots:
         file.close();
         QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(scripts.filePath(u"my tools"_s)) + ':' + path);
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        const bool hadTheme = qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME");
-        const QByteArray theme = qgetenv("QT_QPA_PLATFORMTHEME");
-        qputenv("QT_QPA_PLATFORMTHEME", "none");
         const QString program = bareName ? u"virand-probe"_s : u"\""_s + script + u'"';
         Program running;
-        running.fire(3, program + u" \""_s + out + u"\" plain \"two words\" \"say \"\"hi\"\"\" --x=\"a b\"c"_s);
-        qputenv("PATH", path);
-        hadTheme ? qputenv("QT_QPA_PLATFORMTHEME", theme) : qunsetenv("QT_QPA_PLATFORMTHEME");
+        {
+            ScopedEnvironment environment;
+            environment.set("PATH", QFile::encodeName(scripts.filePath(u"my tools"_s)) + ':' + qgetenv("PATH"));
+            environment.set("QT_QPA_PLATFORMTHEME", "none");
+            running.fire(3, program + u" \""_s + out + u"\" plain \"two words\" \"say \"\"hi\"\"\" --x=\"a b\"c"_s);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
         QFile result(out);
         QVERIFY(result.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include "NameCommand.h"
 #include "almanac/MovableFeasts.h"
 #include "almanac/PerpetualCalendar.h"
+#include "common/BuildInfo.h"
 #include "common/Licence.h"
 
 #include <QHash>
