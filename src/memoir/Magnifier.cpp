@@ -4,6 +4,7 @@
 #include "memoir/FittedPicture.h"
 #include "memoir/PictureFit.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -21,6 +22,10 @@ Magnifier::Magnifier(QWidget& page)
     MagnifierImage->setToolTip(CloseTip);
     MagnifierImage->setCursor(Artwork::handCursor());
     MagnifierImage->setContextMenuPolicy(Qt::NoContextMenu);
+    MagnifierImage->setFocusPolicy(Qt::TabFocus);
+    MagnifierImage->setAccessibleName(QStringLiteral("Kép nagyító"));
+    MagnifierImage->setAccessibleDescription(CloseTip);
+    setAccessibleName(QStringLiteral("Kép nagyító"));
     connect(MagnifierImage, &FittedPicture::clicked, this, &Magnifier::closeMagnifier);
 }
 
@@ -30,11 +35,25 @@ void Magnifier::enlarge(const QImage& picture, QSize ownSize)
     // Over everything of the page, its own buttons too.
     raise();
     show();
+    // The keyboard's focus follows to the picture, where Enter, Space or Escape closes it again.
+    const QWidget* focused = window()->focusWidget();
+    if (focused && parentWidget()->isAncestorOf(focused))
+        MagnifierImage->setFocus(Qt::OtherFocusReason);
 }
 
 void Magnifier::closeMagnifier()
 {
     hide();
+}
+
+void Magnifier::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        closeMagnifier();
+        return;
+    }
+    Page::keyPressEvent(event);
 }
 
 void Magnifier::mouseReleaseEvent(QMouseEvent* event)

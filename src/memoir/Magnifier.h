@@ -21,4 +21,6 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Escape closes it, as a click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -24,6 +24,7 @@ TextLabel* LabelChain::next(const QString& text, TextStyle style, int gap)
 TextLabel* LabelChain::add(const QString& text, TextStyle style, Placement placement)
 {
     auto* label = new TextLabel(text, style, surface);
+    label->setSentence(this);
     parts.push_back(label);
     placements.push_back(placement);
     connect(label, &TextLabel::textChanged, this, &LabelChain::place);
@@ -59,7 +60,7 @@ QStringList LabelChain::readRows() const
         if (previous && previous->y() != label->y()) {
             rows << row;
             row.clear();
-        } else if (previous && !placements[i].fixed && placements[i].gap > 0) {
+        } else if (previous && placements[i].gap > 0) {
             row += QLatin1Char(' ');
         }
         row += label->text();
@@ -69,4 +70,35 @@ QStringList LabelChain::readRows() const
     for (QString& r : rows)
         r = r.trimmed();
     return rows;
+}
+
+void LabelChain::continues(LabelChain* previous)
+{
+    previous->goesOn = this;
+    continuing = true;
+}
+
+QString LabelChain::readSentence() const
+{
+    QString sentence;
+    for (const LabelChain* chain = this; chain; chain = chain->goesOn) {
+        for (const QString& row : chain->readRows()) {
+            if (row.isEmpty())
+                continue;
+            if (sentence.endsWith(QLatin1Char('-')) && row.at(0).isLower())
+                sentence.chop(1);
+            else if (!sentence.isEmpty())
+                sentence += QLatin1Char(' ');
+            sentence += row;
+        }
+    }
+    return sentence;
+}
+
+QList<QWidget*> LabelChain::sentenceWidgets() const
+{
+    QList<QWidget*> all;
+    for (const LabelChain* chain = this; chain; chain = chain->goesOn)
+        all.append(QList<QWidget*>(chain->parts.begin(), chain->parts.end()));
+    return all;
 }

@@ -2,6 +2,7 @@
 // part's right edge plus a gap; the chain re-places its parts whenever one of their texts changes.
 #pragma once
 
+#include "ui/SentenceText.h"
 #include "ui/TextLabel.h"
 
 #include <QObject>
@@ -10,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-class LabelChain : public QObject {
+class LabelChain : public QObject, public SentenceText {
     Q_OBJECT
 public:
     explicit LabelChain(QWidget* parent);
@@ -28,6 +29,15 @@ public:
     // parts touch, by one blank where a gap lies between them, each row on its own line.
     QStringList readRows() const;
 
+    // This chain goes on with the sentence that `previous` begins; a reader reads them as one text.
+    void continues(LabelChain* previous);
+    bool isContinuation() const override { return continuing; }
+    LabelChain* continuation() const { return goesOn; }
+    // The whole sentence as a reader reads it: the rows of this chain and of the chains that go on with it,
+    // a word broken with a hyphen at a row's end joined again.
+    QString readSentence() const override;
+    QList<QWidget*> sentenceWidgets() const override;
+
 private:
     struct Placement {
         std::optional<QPoint> fixed;
@@ -36,6 +46,8 @@ private:
     TextLabel* add(const QString& text, TextStyle style, Placement placement);
 
     QWidget* surface;
+    LabelChain* goesOn = nullptr;
+    bool continuing = false;
     std::vector<TextLabel*> parts;
     std::vector<Placement> placements;
 };

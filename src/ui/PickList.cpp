@@ -1,6 +1,7 @@
 // Pick-lists that react to the user only.
 #include "ui/PickList.h"
 
+#include "ui/FocusRing.h"
 #include "ui/PictureButton.h"
 #include "ui/Style.h"
 
@@ -81,8 +82,35 @@ void PickList::setItemsQuietly(const QStringList& items, int index)
 PictureButton* PickList::attachDropDown(QPoint position)
 {
     auto* picture = new PictureButton(Picture::DropDown, QString(), parentWidget());
+    picture->makeDecoration(this);
+    dropDown = picture;
     picture->move(position);
     picture->setObjectName(objectName() + QStringLiteral("DropDown"));
     connect(picture, &PictureButton::clicked, this, &QComboBox::showPopup);
     return picture;
+}
+
+void PickList::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    if (FocusRing::shows(this)) {
+        QPainter painter(this);
+        FocusRing::paint(painter, rect());
+    }
+}
+
+void PickList::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    update();
+    if (dropDown)
+        dropDown->update();
+}
+
+void PickList::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    update();
+    if (dropDown)
+        dropDown->update();
 }

@@ -20,7 +20,15 @@ public:
     // The 21 x 31 drop-down picture laid over the box's right end; clicking it opens the list.
     PictureButton* attachDropDown(QPoint position);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 signals:
     // The user picked an entry (mouse or keyboard), also the entry that was already selected.
     void userPicked(int index);
+
+private:
+    PictureButton* dropDown = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class BoxSentence;
 class PickList;
 class PictureButton;
 class QLineEdit;
@@ -54,6 +55,9 @@ private:
     void took(int left, int width, bool box);
 
     QWidget& surface;
+    // What a reader reads of the row: made with its first text.
+    BoxSentence* sentence = nullptr;
+    void read(QWidget* part);
     int top;
     int rise;
     int rightEdge = -1;

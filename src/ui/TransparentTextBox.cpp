@@ -1,10 +1,12 @@
 // Transparent text boxes, and laying out only the lines that fit for a box that shows no more.
 #include "ui/TransparentTextBox.h"
 
+#include "ui/FocusRing.h"
 #include "ui/Style.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -23,6 +25,11 @@ TransparentTextBox::TransparentTextBox(QWidget* parent, QRect geometry, bool rea
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setAcceptRichText(false);
     setReadOnly(readOnly);
+    // Tab moves on from a box, as from every other control of the book; a box the user cannot type in is
+    // read as text and is not one of the stops of Tab.
+    setTabChangesFocus(true);
+    if (readOnly)
+        setFocusPolicy(Qt::ClickFocus);
     setFont(Style::pageFont());
     document()->setDocumentMargin(0);
     viewport()->setAutoFillBackground(false);
@@ -52,6 +59,27 @@ void TransparentTextBox::resizeEvent(QResizeEvent* event)
     QTextEdit::resizeEvent(event);
     if (shows == Shows::WhatFits && event->size() != event->oldSize())
         showWhatFits();
+}
+
+void TransparentTextBox::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    if (FocusRing::shows(this)) {
+        QPainter painter(viewport());
+        FocusRing::paint(painter, viewport()->rect());
+    }
+}
+
+void TransparentTextBox::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void TransparentTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TransparentTextBox::changeEvent(QEvent* event)

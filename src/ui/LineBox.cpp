@@ -1,0 +1,15 @@
+// One-line boxes.
+#include "ui/LineBox.h"
+
+#include "ui/FocusRing.h"
+
+#include <QPainter>
+
+void LineBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (FocusRing::shows(this)) {
+        QPainter painter(this);
+        FocusRing::paint(painter, rect());
+    }
+}
