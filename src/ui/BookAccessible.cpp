@@ -9,9 +9,11 @@
 #include "ui/SkinnedWindow.h"
 #include "ui/TextLabel.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -32,10 +34,13 @@ SurfacePane* paneOf(const QWidget* surface)
 bool reported(QObject* object)
 {
     if (auto* sentence = dynamic_cast<SentenceText*>(object)) {
-        if (sentence->isContinuation())
+        if (sentence->isContinuation() || sentence->readSentence().isEmpty())
             return false;
-        // A contents row is read as its entry.
+        // A row of boxes alone is no sentence; a contents row is read as its entry.
         const QList<QWidget*> parts = sentence->sentenceWidgets();
+        if (std::none_of(parts.begin(), parts.end(),
+                         [](const QWidget* w) { return qobject_cast<const TextLabel*>(w); }))
+            return false;
         return std::none_of(parts.begin(), parts.end(), [](const QWidget* w) {
             const auto* label = qobject_cast<const TextLabel*>(w);
             return label && label->isClickable();
@@ -255,15 +260,43 @@ private:
     SentenceText* chain;
 };
 
-// Picture buttons, contents entries, frames and lone texts: named, pressed by the reader's action.
+// Whether a widget of ours is a decoration or a part of a sentence: asked on each question, since an
+// interface can be made before the widget is told what it is.
+bool silent(const QWidget* w)
+{
+    if (const auto* button = qobject_cast<const PictureButton*>(w))
+        return button->isDecoration();
+    if (const auto* label = qobject_cast<const TextLabel*>(w))
+        return label->sentence() && !label->isClickable();
+    return false;
+}
+
+// Picture buttons, contents entries, frames and lone texts: named, pressed by the reader's action;
+// decorations and the parts of a sentence have no role, are never showing and stay outside the tree.
 class ControlAccessible : public QAccessibleWidget {
 public:
-    ControlAccessible(QWidget* w, QAccessible::Role role)
-        : QAccessibleWidget(w, role)
+    explicit ControlAccessible(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::NoRole)
     {
+    }
+    QAccessible::Role role() const override
+    {
+        const QWidget* w = widget();
+        if (silent(w))
+            return QAccessible::NoRole;
+        if (qobject_cast<const PictureButton*>(w))
+            return QAccessible::Button;
+        if (const auto* label = qobject_cast<const TextLabel*>(w)) {
+            if (label->isClickable())
+                return QAccessible::Link;
+            return w->property(StatusProperty).toBool() ? QAccessible::StatusBar : QAccessible::StaticText;
+        }
+        return QAccessible::Graphic;
     }
     QString text(QAccessible::Text t) const override
     {
+        if (silent(widget()))
+            return {};
         if (t == QAccessible::Name) {
             if (!widget()->accessibleName().isEmpty())
                 return widget()->accessibleName();
@@ -278,14 +311,19 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         hideWhenCovered(s, widget());
+        if (silent(widget()))
+            s.invisible = true;
         if (!(widget()->focusPolicy() & Qt::TabFocus))
             s.focusable = false;
         return s;
     }
     QAccessibleInterface* parent() const override { return readerParent(widget()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
     QStringList actionNames() const override
     {
-        if (role() == QAccessible::StaticText || role() == QAccessible::StatusBar)
+        const QAccessible::Role r = role();
+        if (r != QAccessible::Button && r != QAccessible::Link && r != QAccessible::Graphic)
             return {};
         QStringList names{pressAction()};
         if (widget()->inherits("PhotoFrame"))
@@ -295,13 +333,13 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() || action == showMenuAction()) {
-            const Qt::Key key = action == showMenuAction() ? Qt::Key_Menu : Qt::Key_Space;
             if (auto* button = qobject_cast<PictureButton*>(widget())) {
                 button->click();
                 return;
             }
-            // Entries and frames react to the keys they take from the keyboard; the same reaction.
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            // Entries and frames react to the key they take from the keyboard: the same reaction as a click.
+            QKeyEvent press(QEvent::KeyPress, action == showMenuAction() ? Qt::Key_Menu : Qt::Key_Space,
+                            Qt::NoModifier);
             QCoreApplication::sendEvent(widget(), &press);
             return;
         }
@@ -309,23 +347,53 @@ public:
     }
 };
 
-// Decorations and the parts of a sentence: no role, never showing, outside the tree.
-class SilentAccessible : public QAccessibleWidget {
+// A pick-list: named by the words that ask for it, its value the item it shows. The open list is its child
+// while it is open only, so that the items of a closed list are never reported.
+class PickListAccessible : public QAccessibleWidget {
 public:
-    explicit SilentAccessible(QWidget* w)
-        : QAccessibleWidget(w, QAccessible::NoRole)
+    explicit PickListAccessible(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::ComboBox)
     {
     }
-    QString text(QAccessible::Text) const override { return {}; }
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName();
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        if (t == QAccessible::Description)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
     QAccessible::State state() const override
     {
-        QAccessible::State s;
-        s.invisible = true;
+        QAccessible::State s = QAccessibleWidget::state();
+        hideWhenCovered(s, widget());
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        s.collapsed = !s.expanded;
         return s;
     }
     QAccessibleInterface* parent() const override { return readerParent(widget()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return box()->view()->isVisible() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && childCount() == 1 && child->object() == box()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            box()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
 };
 
 QAccessibleInterface* bookFactory(const QString& className, QObject* object)
@@ -341,22 +409,11 @@ QAccessibleInterface* bookFactory(const QString& className, QObject* object)
         return new PageAccessible(widget);
     if (className == QLatin1String("SkinnedWindow"))
         return new WindowAccessible(widget);
-    if (className == QLatin1String("PictureButton")) {
-        if (static_cast<PictureButton*>(widget)->isDecoration())
-            return new SilentAccessible(widget);
-        return new ControlAccessible(widget, QAccessible::Button);
-    }
-    if (className == QLatin1String("TextLabel")) {
-        const auto* label = static_cast<TextLabel*>(widget);
-        if (label->isClickable())
-            return new ControlAccessible(widget, QAccessible::Link);
-        if (label->sentence())
-            return new SilentAccessible(widget);
-        return new ControlAccessible(widget, widget->property(StatusProperty).toBool() ? QAccessible::StatusBar
-                                                                                       : QAccessible::StaticText);
-    }
-    if (className == QLatin1String("FittedPicture"))
-        return new ControlAccessible(widget, QAccessible::Graphic);
+    if (className == QLatin1String("PickList"))
+        return new PickListAccessible(widget);
+    if (className == QLatin1String("PictureButton") || className == QLatin1String("TextLabel") ||
+        className == QLatin1String("FittedPicture"))
+        return new ControlAccessible(widget);
     return nullptr;
 }
 

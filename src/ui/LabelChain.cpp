@@ -23,6 +23,8 @@ TextLabel* LabelChain::next(const QString& text, TextStyle style, int gap)
 
 TextLabel* LabelChain::add(const QString& text, TextStyle style, Placement placement)
 {
+    if (parts.empty())
+        goOnFromTheLineBefore(text, style);
     auto* label = new TextLabel(text, style, surface);
     label->setSentence(this);
     parts.push_back(label);
@@ -74,6 +76,8 @@ QStringList LabelChain::readRows() const
 
 void LabelChain::continues(LabelChain* previous)
 {
+    if (previous == this || previous->goesOn == this)
+        return;
     previous->goesOn = this;
     continuing = true;
 }
@@ -101,4 +105,24 @@ QList<QWidget*> LabelChain::sentenceWidgets() const
     for (const LabelChain* chain = this; chain; chain = chain->goesOn)
         all.append(QList<QWidget*>(chain->parts.begin(), chain->parts.end()));
     return all;
+}
+
+void LabelChain::goOnFromTheLineBefore(const QString& firstText, TextStyle style)
+{
+    // The last text written on the surface must be the end of the chain before this one.
+    LabelChain* previous = nullptr;
+    const QObjectList& children = surface->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (const auto* label = qobject_cast<const TextLabel*>(*it)) {
+            previous = qobject_cast<LabelChain*>(label->sentence());
+            break;
+        }
+    }
+    if (!previous || style == TextStyle::DropCap || firstText.isEmpty())
+        return;
+    // A sentence goes on in a line that starts with a small letter, or after a line that breaks a word or
+    // ends in a comma.
+    const QString before = previous->readRows().join(QLatin1Char(' '));
+    if (firstText.at(0).isLower() || before.endsWith(QLatin1Char('-')) || before.endsWith(QLatin1Char(',')))
+        continues(previous);
 }

@@ -44,6 +44,7 @@ private:
         int gap = 0; // chained parts: the gap; fixed parts: the least room after the previous part
     };
     TextLabel* add(const QString& text, TextStyle style, Placement placement);
+    void goOnFromTheLineBefore(const QString& firstText, TextStyle style);
 
     QWidget* surface;
     LabelChain* goesOn = nullptr;

@@ -19,6 +19,7 @@ void showFromStart(QLineEdit* box, const QString& text)
 
 TextRow::TextRow(QWidget& rowSurface, int y, int boxRise)
     : surface(rowSurface)
+    , sentence(new BoxSentence(rowSurface))
     , top(y)
     , rise(boxRise)
 {
@@ -44,15 +45,11 @@ void TextRow::took(int left, int width, bool box)
 
 void TextRow::read(QWidget* part)
 {
-    if (sentence)
-        sentence->add(part);
+    sentence->add(part);
 }
 
 TextLabel* TextRow::text(int x, const QString& text, TextStyle style)
 {
-    // The row's sentence is made before its first text, so that it sees what was written before it.
-    if (!sentence)
-        sentence = new BoxSentence(surface);
     auto* label = new TextLabel(text, style, &surface);
     read(label);
     const int left = placeAt(x, 0);

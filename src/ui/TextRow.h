@@ -55,8 +55,8 @@ private:
     void took(int left, int width, bool box);
 
     QWidget& surface;
-    // What a reader reads of the row: made with its first text.
-    BoxSentence* sentence = nullptr;
+    // What a reader reads of the row.
+    BoxSentence* sentence;
     void read(QWidget* part);
     int top;
     int rise;

@@ -297,6 +297,17 @@ private slots:
         QCOMPARE(mainPane->child(0)->text(QAccessible::Name), QStringLiteral("Jó napot, Gazdám!"));
         QCOMPARE(mainPane->child(1)->text(QAccessible::Name),
                  QStringLiteral("Ma vagyon az Úr 2013. esztendejének, Május havának 5. napja."));
+        // The time's sentence follows the almanac's minute.
+        QAccessibleInterface* time = mainPane->child(4);
+        QCOMPARE(time->text(QAccessible::Name), QStringLiteral("Az idő 14 óra 5 perc."));
+        app.clock.set({2013, 5, 5, 14, 6, 0});
+        app.book->AlmanacTimerTick();
+        QCOMPARE(time->text(QAccessible::Name), QStringLiteral("Az idő 14 óra 6 perc."));
+        // A sentence with boxes in it reads what the boxes show, without the quote marks drawn around them.
+        QAccessibleInterface* tasks = QAccessible::queryAccessibleInterface(app.book->page(7));
+        QCOMPARE(tasks->child(1)->text(QAccessible::Name),
+                 QStringLiteral("Az esztendő Január havának 01. napján, mikoron az óra 00. óra 00 percet üt, "
+                                "számítógép kikapcsolás lészen,"));
         for (int page = 0; page <= 9; ++page) {
             openAt(*app.book, page);
             QWidget* surface = page ? static_cast<QWidget*>(app.book->page(page)) : app.book.get();
