@@ -3,6 +3,7 @@
 
 #include "ui/BoxSentence.h"
 #include "ui/FocusChain.h"
+#include "ui/FocusRing.h"
 #include "ui/LabelChain.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
@@ -49,7 +50,7 @@ bool reported(QObject* object)
     if (qobject_cast<SurfacePane*>(object))
         return true;
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || widget->isWindow())
+    if (!widget || widget->isWindow() || qobject_cast<FocusHalo*>(widget))
         return false;
     if (const auto* button = qobject_cast<PictureButton*>(widget))
         return !button->isDecoration();

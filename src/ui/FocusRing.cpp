@@ -3,8 +3,8 @@
 
 #include "ui/Style.h"
 
+#include <QEvent>
 #include <QPainter>
-#include <QWidget>
 
 namespace FocusRing {
 
@@ -36,3 +36,48 @@ void paint(QPainter& painter, const QRectF& area, Qt::Edges edges)
 }
 
 } // namespace FocusRing
+
+FocusHalo::FocusHalo(QWidget* ringed)
+    : QWidget(ringed->parentWidget())
+    , control(ringed)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    follow();
+    stackUnder(control);
+    control->installEventFilter(this);
+}
+
+void FocusHalo::follow()
+{
+    setGeometry(control->geometry().adjusted(-Room, -Room, Room, Room));
+    setVisible(!control->isHidden());
+}
+
+bool FocusHalo::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        follow();
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FocusHalo::paintEvent(QPaintEvent*)
+{
+    if (!FocusRing::shows(control))
+        return;
+    QPainter painter(this);
+    FocusRing::paint(painter, rect());
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QWidget>
 
 class QPainter;
 class QWidget;
@@ -16,3 +17,20 @@ void paint(QPainter& painter, const QRectF& area,
            Qt::Edges edges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
 } // namespace FocusRing
+
+// The ring of a see-through control drawn around it on what lies under it, clear of the control's own
+// content: a widget laid just under the control, a few pixels larger, that only paints.
+class FocusHalo : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Room = 5;
+    explicit FocusHalo(QWidget* control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void follow();
+    QWidget* control;
+};

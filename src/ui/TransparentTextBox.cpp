@@ -6,7 +6,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -30,6 +29,8 @@ TransparentTextBox::TransparentTextBox(QWidget* parent, QRect geometry, bool rea
     setTabChangesFocus(true);
     if (readOnly)
         setFocusPolicy(Qt::ClickFocus);
+    else if (parent)
+        new FocusHalo(this);
     setFont(Style::pageFont());
     document()->setDocumentMargin(0);
     viewport()->setAutoFillBackground(false);
@@ -59,27 +60,6 @@ void TransparentTextBox::resizeEvent(QResizeEvent* event)
     QTextEdit::resizeEvent(event);
     if (shows == Shows::WhatFits && event->size() != event->oldSize())
         showWhatFits();
-}
-
-void TransparentTextBox::paintEvent(QPaintEvent* event)
-{
-    QTextEdit::paintEvent(event);
-    if (FocusRing::shows(this)) {
-        QPainter painter(viewport());
-        FocusRing::paint(painter, viewport()->rect());
-    }
-}
-
-void TransparentTextBox::focusInEvent(QFocusEvent* event)
-{
-    QTextEdit::focusInEvent(event);
-    viewport()->update();
-}
-
-void TransparentTextBox::focusOutEvent(QFocusEvent* event)
-{
-    QTextEdit::focusOutEvent(event);
-    viewport()->update();
 }
 
 void TransparentTextBox::changeEvent(QEvent* event)
