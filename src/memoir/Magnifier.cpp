@@ -36,14 +36,20 @@ void Magnifier::enlarge(const QImage& picture, QSize ownSize)
     raise();
     show();
     // The keyboard's focus follows to the picture, where Enter, Space or Escape closes it again.
-    const QWidget* focused = window()->focusWidget();
-    if (focused && parentWidget()->isAncestorOf(focused))
+    QWidget* focused = window()->focusWidget();
+    if (focused && parentWidget()->isAncestorOf(focused) && !isAncestorOf(focused)) {
+        focusBefore = focused;
         MagnifierImage->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Magnifier::closeMagnifier()
 {
+    const bool hadFocus = isAncestorOf(window()->focusWidget());
     hide();
+    if (hadFocus && focusBefore && focusBefore->isVisible())
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    focusBefore = nullptr;
 }
 
 void Magnifier::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,8 @@
 
 #include "ui/Page.h"
 
+#include <QPointer>
+
 class FittedPicture;
 class QImage;
 class QSize;
@@ -18,6 +20,10 @@ public:
     void closeMagnifier();
 
     FittedPicture* MagnifierImage;
+
+private:
+    // The control that had the keyboard's focus when the picture was enlarged; it gets it back on closing.
+    QPointer<QWidget> focusBefore;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

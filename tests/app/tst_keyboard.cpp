@@ -248,7 +248,8 @@ private slots:
         QCOMPARE(focusedName(*app.book), QStringLiteral("MagnifierImage"));
         press(*app.book, Qt::Key_Escape);
         QVERIFY(magnifier->isHidden());
-        QCOMPARE(focused(*app.book)->parentWidget(), app.book->page(8));
+        // The focus goes back to the frame the picture came from.
+        QCOMPARE(focusedName(*app.book), QStringLiteral("PhotoFrame1"));
         // The other keys that open the menu.
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Menu}) {
             frame->setFocus(Qt::TabFocusReason);
