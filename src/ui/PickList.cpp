@@ -6,6 +6,7 @@
 #include "ui/Style.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -63,6 +64,11 @@ PickList::PickList(QWidget* parent, QRect geometry, int visibleItems)
     // activated() is emitted for the user's choices only (mouse, keyboard, wheel), never for
     // setCurrentIndex() from code.
     connect(this, &QComboBox::activated, this, &PickList::userPicked);
+    // A reader reads the shown item as the list's value and description: tell it when that changes.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 void PickList::selectQuietly(int index)

@@ -78,6 +78,27 @@ def main():
     for _, role, name, showing, focusable, _ in nodes:
         if focusable and not name and role not in ("window", "frame"):
             failures.append(f"a focusable {role} without a name")
+    # The contents picture pressed as a reader presses it: the main page is covered, the contents shown.
+    contents = next((c for c in main_pane if c is not None and c.name == "Tartalomjegyzék"), None) if main_pane else None
+    if contents is None:
+        failures.append("no contents picture on the main page")
+    else:
+        action = contents.queryAction()
+        action.doAction(next(i for i in range(action.nActions) if action.getName(i) == "Press"))
+        shown = None
+        for _ in range(patience * 10):
+            shown = next((p for p in book if p is not None and p.name == "Tartalomjegyzék"
+                          and p.getState().contains(pyatspi.STATE_SHOWING)), None)
+            if shown is not None:
+                break
+            time.sleep(0.1)
+        if shown is None:
+            failures.append("pressing the contents picture did not show the contents page")
+        for _, role, name, showing, _, _ in walk(main_pane):
+            if showing:
+                failures.append(f"on the covered main page: {role} [{name}] is reported as showing")
+        if shown is not None and not any(n == "Előszó" and s for _, _, n, s, _, _ in walk(shown)):
+            failures.append("the contents entry Előszó is not reported as showing")
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0

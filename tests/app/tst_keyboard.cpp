@@ -233,6 +233,9 @@ private slots:
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         frame->hold(picture, picture.size(), app.dir.filePath(QStringLiteral("kert.jpg")));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(frame);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Kép 1"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("kert.jpg"));
         QVERIFY(tabTo(*app.book, QStringLiteral("PhotoFrame1")));
         press(*app.book, Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(frame->FrameMenu->isVisible());
