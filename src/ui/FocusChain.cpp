@@ -66,8 +66,8 @@ QList<QWidget*> controls(QWidget* surface)
     }
     const int fold = foldOf(surface);
     const auto half = [fold](const QWidget* w) { return w->geometry().center().x() < fold ? 0 : 1; };
-    // Within a half: rows top to bottom, a row being the controls whose middles lie within a box's height
-    // of the row's first one (a picture button stands a little lower than the boxes of its row).
+    // Within a half: rows top to bottom, a row being the controls whose middles lie within 12 pixels of the
+    // row's first one (a picture button stands a little lower than the boxes of its row).
     std::stable_sort(found.begin(), found.end(), [&](const QWidget* a, const QWidget* b) {
         if (half(a) != half(b))
             return half(a) < half(b);
