@@ -13,20 +13,19 @@ class QWidget;
 class BoxSentence : public QObject, public SentenceText {
     Q_OBJECT
 public:
-    // A new row's sentence on `surface`; it goes on with the sentence of the row before it when nothing was
-    // written between them and that one has not ended (no full stop, colon or exclamation mark at its end).
+    // A new row's sentence on `surface`; with its first part it decides whether it goes on with the sentence
+    // written before it.
     explicit BoxSentence(QWidget& surface);
 
     void add(QWidget* part);
 
-    QString readSentence() const override;
-    QList<QWidget*> sentenceWidgets() const override;
-    bool isContinuation() const override { return continuing; }
+protected:
+    QStringList ownRows() const override { return {readRow()}; }
+    QList<QWidget*> ownWidgets() const override { return QList<QWidget*>(parts.begin(), parts.end()); }
 
 private:
     QString readRow() const;
 
+    QWidget& surface;
     std::vector<QWidget*> parts;
-    BoxSentence* goesOn = nullptr;
-    bool continuing = false;
 };

@@ -24,7 +24,7 @@ TextLabel* LabelChain::next(const QString& text, TextStyle style, int gap)
 TextLabel* LabelChain::add(const QString& text, TextStyle style, Placement placement)
 {
     if (parts.empty())
-        goOnFromTheLineBefore(text, style);
+        goOnFrom(*surface, text, style == TextStyle::DropCap);
     auto* label = new TextLabel(text, style, surface);
     label->setSentence(this);
     parts.push_back(label);
@@ -74,55 +74,7 @@ QStringList LabelChain::readRows() const
     return rows;
 }
 
-void LabelChain::continues(LabelChain* previous)
+QList<QWidget*> LabelChain::ownWidgets() const
 {
-    if (previous == this || previous->goesOn == this)
-        return;
-    previous->goesOn = this;
-    continuing = true;
-}
-
-QString LabelChain::readSentence() const
-{
-    QString sentence;
-    for (const LabelChain* chain = this; chain; chain = chain->goesOn) {
-        for (const QString& row : chain->readRows()) {
-            if (row.isEmpty())
-                continue;
-            if (sentence.endsWith(QLatin1Char('-')) && row.at(0).isLower())
-                sentence.chop(1);
-            else if (!sentence.isEmpty())
-                sentence += QLatin1Char(' ');
-            sentence += row;
-        }
-    }
-    return sentence;
-}
-
-QList<QWidget*> LabelChain::sentenceWidgets() const
-{
-    QList<QWidget*> all;
-    for (const LabelChain* chain = this; chain; chain = chain->goesOn)
-        all.append(QList<QWidget*>(chain->parts.begin(), chain->parts.end()));
-    return all;
-}
-
-void LabelChain::goOnFromTheLineBefore(const QString& firstText, TextStyle style)
-{
-    // The last text written on the surface must be the end of the chain before this one.
-    LabelChain* previous = nullptr;
-    const QObjectList& children = surface->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (const auto* label = qobject_cast<const TextLabel*>(*it)) {
-            previous = qobject_cast<LabelChain*>(label->sentence());
-            break;
-        }
-    }
-    if (!previous || style == TextStyle::DropCap || firstText.isEmpty())
-        return;
-    // A sentence goes on in a line that starts with a small letter, or after a line that breaks a word or
-    // ends in a comma.
-    const QString before = previous->readRows().join(QLatin1Char(' '));
-    if (firstText.at(0).isLower() || before.endsWith(QLatin1Char('-')) || before.endsWith(QLatin1Char(',')))
-        continues(previous);
+    return QList<QWidget*>(parts.begin(), parts.end());
 }

@@ -29,26 +29,19 @@ public:
     // parts touch, by one blank where a gap lies between them, each row on its own line.
     QStringList readRows() const;
 
-    // This chain goes on with the sentence that `previous` begins; a reader reads them as one text.
-    void continues(LabelChain* previous);
-    bool isContinuation() const override { return continuing; }
-    LabelChain* continuation() const { return goesOn; }
-    // The whole sentence as a reader reads it: the rows of this chain and of the chains that go on with it,
-    // a word broken with a hyphen at a row's end joined again.
-    QString readSentence() const override;
-    QList<QWidget*> sentenceWidgets() const override;
+protected:
+    QStringList ownRows() const override { return readRows(); }
+    QList<QWidget*> ownWidgets() const override;
 
+public:
 private:
     struct Placement {
         std::optional<QPoint> fixed;
         int gap = 0; // chained parts: the gap; fixed parts: the least room after the previous part
     };
     TextLabel* add(const QString& text, TextStyle style, Placement placement);
-    void goOnFromTheLineBefore(const QString& firstText, TextStyle style);
 
     QWidget* surface;
-    LabelChain* goesOn = nullptr;
-    bool continuing = false;
     std::vector<TextLabel*> parts;
     std::vector<Placement> placements;
 };

@@ -307,11 +307,21 @@ private slots:
         app.clock.set({2013, 5, 5, 14, 6, 0});
         app.book->AlmanacTimerTick();
         QCOMPARE(time->text(QAccessible::Name), QStringLiteral("Az idő 14 óra 6 perc."));
-        // A sentence with boxes in it reads what the boxes show, without the quote marks drawn around them.
+        // A sentence with boxes in it reads what the boxes show, without the quote marks drawn around them,
+        // over its rows, the caption that ends it included.
         QAccessibleInterface* tasks = QAccessible::queryAccessibleInterface(app.book->page(7));
         QCOMPARE(tasks->child(1)->text(QAccessible::Name),
                  QStringLiteral("Az esztendő Január havának 01. napján, mikoron az óra 00. óra 00 percet üt, "
-                                "számítógép kikapcsolás lészen,"));
+                                "számítógép kikapcsolás lészen, melynek figyelmeztető szövege:"));
+        // A sentence over rows of chains and single texts.
+        QStringList texts;
+        for (int i = 0; i < tasks->childCount(); ++i) {
+            if (tasks->child(i)->role() == QAccessible::StaticText)
+                texts << tasks->child(i)->text(QAccessible::Name);
+        }
+        QVERIFY2(texts.contains(QStringLiteral("A(z) Úr 2013. esztendejének, Január havának, 01. napja a Gregorián "
+                                               "naptár szerint: Kedd")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
         for (int page = 0; page <= 9; ++page) {
             openAt(*app.book, page);
             QWidget* surface = page ? static_cast<QWidget*>(app.book->page(page)) : app.book.get();
