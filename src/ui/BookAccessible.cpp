@@ -35,13 +35,10 @@ SurfacePane* paneOf(const QWidget* surface)
 bool reported(QObject* object)
 {
     if (auto* sentence = dynamic_cast<SentenceText*>(object)) {
-        if (sentence->isContinuation() || sentence->readSentence().isEmpty())
+        if (!sentence->isReadAlone())
             return false;
-        // A row of boxes alone is no sentence; a contents row is read as its entry.
+        // A contents row is read as its entry.
         const QList<QWidget*> parts = sentence->sentenceWidgets();
-        if (std::none_of(parts.begin(), parts.end(),
-                         [](const QWidget* w) { return qobject_cast<const TextLabel*>(w); }))
-            return false;
         return std::none_of(parts.begin(), parts.end(), [](const QWidget* w) {
             const auto* label = qobject_cast<const TextLabel*>(w);
             return label && label->isClickable();

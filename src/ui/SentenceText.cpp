@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 QString SentenceText::readSentence() const
 {
     QString sentence;
@@ -28,6 +30,15 @@ QList<QWidget*> SentenceText::sentenceWidgets() const
     for (const SentenceText* s = this; s; s = s->goesOn)
         all += s->ownWidgets();
     return all;
+}
+
+bool SentenceText::isReadAlone() const
+{
+    if (continuing || readSentence().isEmpty())
+        return false;
+    const QList<QWidget*> widgets = sentenceWidgets();
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [](const QWidget* w) { return qobject_cast<const TextLabel*>(w) != nullptr; });
 }
 
 void SentenceText::continues(SentenceText* previous)

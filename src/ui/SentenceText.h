@@ -18,6 +18,8 @@ public:
     QList<QWidget*> sentenceWidgets() const;
     // A row that goes on with a sentence begun before it: read as part of that one.
     bool isContinuation() const { return continuing; }
+    // What a reader is given as one text: a sentence's first row, with words in it (not a row of boxes alone).
+    bool isReadAlone() const;
     // This row goes on with the sentence `previous` is a row of.
     void continues(SentenceText* previous);
     // A heading: no row goes on with it.
