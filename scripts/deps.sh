@@ -10,7 +10,7 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev l
           python3-fonttools
           python3-icalendar
           libemf2svg-dev libwmf-dev fonts-urw-base35
-          dbus python3-dbusmock
+          dbus python3-dbusmock at-spi2-core python3-pyatspi libglib2.0-bin
           clang libclang-rt-14-dev
           weston qt6-wayland stress-ng desktop-file-utils appstream lintian file
           reuse)

@@ -90,6 +90,7 @@ MovableFeastsPage::MovableFeastsPage(Page& page, ErrorReporter& errorReporter)
     opening.text(LeftX, QStringLiteral("A"), TextStyle::DropCap);
     opening.next(QStringLiteral("(z) Úr '"));
     FeastYearBox = opening.pickList(84, YearBoxWidth, VisibleItems, QStringLiteral("FeastYearBox"));
+    FeastYearBox->setAccessibleName(QStringLiteral("esztendő"));
     opening.text(168, QStringLiteral("'."));
     int y = FirstLine + Style::BoxHeight - 2;
     page.label({LeftX, y}, QStringLiteral("esztendejének „mozgó”"));

@@ -51,6 +51,14 @@ PageLineLabels::PageLineLabels(QWidget& surface, const std::vector<PageLine>& li
                 label->setObjectName(labelName(part));
             previous = &part;
         }
+        // A line goes on with the sentence of the line before it unless that one has ended or this one opens
+        // with a drop cap; a reader reads the sentence as one text.
+        if (!chains.empty() && !line.parts.empty() && line.parts.front().style != PartStyle::DropCap) {
+            const QString before = chains.back()->readSentence();
+            if (!before.isEmpty() && !before.endsWith(QLatin1Char('.')) && !before.endsWith(QLatin1Char('!')) &&
+                !before.endsWith(QLatin1Char(':')))
+                chain->continues(chains.back());
+        }
         chains.push_back(chain);
     }
 }

@@ -36,16 +36,19 @@ PerpetualCalendarHalf::PerpetualCalendarHalf(Page& page, ErrorReporter& errorRep
     yearRow.text(Left, QStringLiteral("A"), TextStyle::DropCap);
     yearRow.text(378, QStringLiteral("(z) Úr '"));
     YearBox = yearRow.pickList(425, YearBoxWidth, VisibleItems, QStringLiteral("YearBox"));
+    YearBox->setAccessibleName(QStringLiteral("esztendő"));
     yearRow.text(509, QStringLiteral("'. esztendejének,"));
 
     TextRow monthRow(page, MonthLine);
     monthRow.text(Left, QStringLiteral("'"));
     MonthBox = monthRow.pickList(365, MonthBoxWidth, VisibleItems, QStringLiteral("MonthBox"));
+    MonthBox->setAccessibleName(QStringLiteral("hónap"));
     monthRow.text(493, QStringLiteral("' havának,"));
 
     TextRow dayRow(page, DayLine);
     dayRow.text(Left, QStringLiteral("'"));
     DayBox = dayRow.pickList(365, DayBoxWidth, VisibleItems, QStringLiteral("DayBox"));
+    DayBox->setAccessibleName(QStringLiteral("nap"));
     dayRow.text(420, QStringLiteral("'. napja a Gregorián naptár"));
 
     LabelChain* closing = page.chain();

@@ -22,6 +22,7 @@ SecondAlmanacPage::SecondAlmanacPage(Page& page)
     new PageLineLabels(page, {notesHeadingLine()}, this);
     page.picture(Picture::NotesSheet, NotesSheetPlace.topLeft());
     TodayNotesBox = new TransparentTextBox(&page, TodayNotesPlace, true, TransparentTextBox::Shows::WhatFits);
+    TodayNotesBox->setAccessibleName(QStringLiteral("Feljegyzéseim"));
     TodayNotesBox->setObjectName(QStringLiteral("TodayNotesBox"));
 }
 

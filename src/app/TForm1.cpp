@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
@@ -95,6 +96,7 @@ void TForm1::buildAlertPanel()
 {
     AlertPanel = new AlertPage(this);
     AlertPanel->setObjectName(QStringLiteral("AlertPanel"));
+    AlertPanel->setAccessibleName(QStringLiteral("Funkció"));
     AlertPanel->setGeometry(52, 81, 312, 429);
     auto* heading = new LabelChain(AlertPanel);
     heading->at({20, 24}, QStringLiteral("V"), TextStyle::DropCap);
@@ -136,7 +138,21 @@ void TForm1::ShowAlert(const QString& title, const QString& text)
     AlertTitleLabel->setText(title);
     AlertTextBox->clear();
     AlertTextBox->append(text);
+    AlertPanel->setAccessibleName(title);
+    AlertTextBox->setAccessibleName(title);
     showInPlace();
+    // Enter or Space closes the alert at once; a mouse user sees nothing of this focus.
+    AlertCloseButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !AlertPanel->isHidden()) {
+        event->accept();
+        AlertCloseButton->click();
+        return;
+    }
+    SkinnedWindow::keyPressEvent(event);
 }
 
 void TForm1::setBook(TForm2* bookWindow)

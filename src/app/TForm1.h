@@ -59,6 +59,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the alert panel as its close picture does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

@@ -18,12 +18,16 @@
 #include "notes/NoteEditor.h"
 #include "tasks/Scheduler.h"
 #include "tasks/TaskEditor.h"
+#include "ui/BookAccessible.h"
 #include "ui/BookPart.h"
+#include "ui/FocusChain.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -46,8 +50,10 @@ TForm2::TForm2(AppContext& appContext, TForm1& coverWindow)
     AlmanacTimer->setObjectName(QStringLiteral("AlmanacTimer"));
     AlmanacTimer->setInterval(1000);
     connect(AlmanacTimer, &QTimer::timeout, this, &TForm2::AlmanacTimerTick);
+    installBookAccessibility();
     buildPages();
     buildNavigation();
+    nameForReaders();
     // Whatever else lies on the window's own surface belongs to the main page, under every page.
     for (Page* page : allPages)
         page->raise();
@@ -142,6 +148,30 @@ void TForm2::buildNavigation()
     }
 }
 
+void TForm2::nameForReaders()
+{
+    // Each page is named as the table of contents names it; the almanac's two pages by the one entry that
+    // leads to both.
+    const QString almanac = QStringLiteral("Kalendárium");
+    const QString names[] = {
+        QStringLiteral("Tartalomjegyzék"),
+        QStringLiteral("Előszó, Köszönet"),
+        QStringLiteral("Névnap kereső, Feljegyzés szerkesztő"),
+        QStringLiteral("Névjegy"),
+        QStringLiteral("Súgó"),
+        almanac,
+        QStringLiteral("Feladat szerkesztő, Öröknaptár"),
+        QStringLiteral("Emlékirat, Fotóalbum"),
+        QStringLiteral("\"Ballagő idő\""),
+    };
+    for (std::size_t i = 0; i < allPages.size(); ++i)
+        allPages[i]->setAccessibleName(names[i]);
+    P6_Kalen_2lap->setAccessibleDescription(QStringLiteral("2. lap"));
+    auto* mainPage = new SurfacePane(*this, almanac);
+    mainPage->setObjectName(QStringLiteral("MainPagePane"));
+    mainPage->setDescription(QStringLiteral("1. lap"));
+}
+
 void TForm2::FormCreate()
 {
     // The order of these steps is binding: later steps read what earlier ones selected. The numbers are
@@ -179,11 +209,54 @@ void TForm2::giveHandCursor()
 void TForm2::ShowPage(Page* page)
 {
     page->show();
+    pageTurned();
 }
 
 void TForm2::HidePage(Page* page)
 {
     page->hide();
+    pageTurned();
+}
+
+void TForm2::ShowHelpPage()
+{
+    for (Page* page : allPages) {
+        if (page != P1_Tartalomjegyzek && page != P5_Sugo)
+            page->hide();
+    }
+    ShowPage(P1_Tartalomjegyzek);
+    ShowPage(P5_Sugo);
+}
+
+void TForm2::pageTurned()
+{
+    // A mouse user who has not been in a box keeps the focus nowhere, as before.
+    if (focusWidget() || testAttribute(Qt::WA_KeyboardFocusChange))
+        FocusChain::settle(this);
+}
+
+bool TForm2::focusNextPrevChild(bool next)
+{
+    return FocusChain::move(this, next);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        ShowHelpPage();
+        return;
+    }
+    // With the focus nowhere the keys come to the window: the page's first control takes them.
+    if (!focusWidget() && event->key() == Qt::Key_Escape) {
+        FocusChain::settle(this);
+        if (QWidget* first = focusWidget()) {
+            QCoreApplication::sendEvent(first, event);
+            return;
+        }
+    }
+    SkinnedWindow::keyPressEvent(event);
 }
 
 Page* TForm2::seenPage() const

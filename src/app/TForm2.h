@@ -35,6 +35,8 @@ public:
     // The cover timer's way in: shows the book at whatever page it is at.
     void OpenBookAtCoverTimer();
     void OpenLink(const QString& target, LinkWindow window);
+    // F1: the help page over the table of contents, whatever page was open.
+    void ShowHelpPage();
 
     // The page the user sees: the highest visible page, or nullptr for the main page.
     Page* seenPage() const;
@@ -50,12 +52,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab go round the controls of the page the user sees only.
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildPages();
     void buildNavigation();
     void FormCreate();
     void giveHandCursor();
+    void nameForReaders();
+    // After a page turn the focus goes to the first control of the page turned to.
+    void pageTurned();
     // A part of the book: its creation-step hooks run in the order parts are added.
     template <typename Part> Part* add(Part* part);
 

@@ -23,6 +23,7 @@ HelpPage::HelpPage(Page& page, ErrorReporter& errorReporter)
 
     // Its drop-down picture reaches a pixel past the box's right end.
     TopicBox = TextRow(page, 112).pickList(24, 292, 14, QStringLiteral("TopicBox"), 272);
+    TopicBox->setAccessibleName(QStringLiteral("Tudni szeretném"));
     QStringList topics;
     for (const HelpTopic& topic : HelpTopics)
         topics << tableText(topic.Topic);
@@ -32,6 +33,7 @@ HelpPage::HelpPage(Page& page, ErrorReporter& errorReporter)
     answer->at({23, 160}, QStringLiteral("V"), TextStyle::DropCap);
     answer->next(QStringLiteral("álasz:"));
     AnswerBox = new TransparentTextBox(&page, QRect(21, 184, 302, 289), true);
+    AnswerBox->setAccessibleName(QStringLiteral("Válasz"));
     AnswerBox->setObjectName(QStringLiteral("AnswerBox"));
     // The user cannot change the answer, nor select it into a different look.
     AnswerBox->setTextInteractionFlags(Qt::NoTextInteraction);

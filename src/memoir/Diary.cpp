@@ -8,10 +8,12 @@
 #include "common/OwnTexts.h"
 #include "editing/BoxDate.h"
 #include "memoir/DiaryTextEdit.h"
+#include "memoir/Magnifier.h"
 #include "memoir/PhotoAlbum.h"
 #include "store/Cp1250.h"
 #include "store/Keys.h"
 #include "store/Sections.h"
+#include "ui/BookAccessible.h"
 #include "ui/ItemLists.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
@@ -19,6 +21,7 @@
 #include "ui/TextLabel.h"
 #include "ui/TextRow.h"
 
+#include <QKeyEvent>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -63,16 +66,20 @@ Diary::Diary(Page& page, DataFile dataFile, ErrorReporter& errorReporter)
     TextRow dateRow(page, 80);
     dateRow.text(25, QStringLiteral("'"));
     DiaryYearBox = dateRow.pickList(26, 76, 14, QStringLiteral("DiaryYearBox"));
+    DiaryYearBox->setAccessibleName(QStringLiteral("esztendő"));
     dateRow.text(110, QStringLiteral("'. '"));
     DiaryMonthBox = dateRow.pickList(122, 127, 15, QStringLiteral("DiaryMonthBox"));
+    DiaryMonthBox->setAccessibleName(QStringLiteral("hónap"));
     dateRow.text(249, QStringLiteral("' '"));
     DiaryDayBox = dateRow.pickList(258, 48, 14, QStringLiteral("DiaryDayBox"));
+    DiaryDayBox->setAccessibleName(QStringLiteral("nap"));
     dateRow.text(313, QStringLiteral("'."));
 
     // The writing keeps inside the sheet's ruled frame, with a margin, never across its rules.
     const QRect sheet(QPoint(20, 114), Artwork::sizeOf(Picture::WritingSheet));
     page.picture(Picture::WritingSheet, sheet.topLeft());
     DiaryTextBox = new DiaryTextEdit(&page, sheet.adjusted(12, 11, -12, -11), DiaryPrompt);
+    DiaryTextBox->setAccessibleName(QStringLiteral("Emlékeim"));
     DiaryTextBox->setObjectName(QStringLiteral("DiaryTextBox"));
 
     ScrollDownButton = page.button(Picture::ScrollDownButton, QStringLiteral("Szöveg gördítése lefelé"), {20, 448},
@@ -81,6 +88,7 @@ Diary::Diary(Page& page, DataFile dataFile, ErrorReporter& errorReporter)
                                  QStringLiteral("ScrollUpButton"));
     DiaryNoticeLabel = page.label({88, NoticeTop}, QString());
     DiaryNoticeLabel->setObjectName(QStringLiteral("DiaryNoticeLabel"));
+    readAsStatus(DiaryNoticeLabel);
     DiaryNoticeLabel->hide();
     ConfirmDeleteButton = page.button(Picture::ConfirmButton, QStringLiteral("Valóban"), {207, 448},
                                       QStringLiteral("ConfirmDeleteButton"));
@@ -111,6 +119,25 @@ Diary::Diary(Page& page, DataFile dataFile, ErrorReporter& errorReporter)
     connect(ScrollDownButton, &PictureButton::clicked, this, [this] { DiaryTextBox->scrollLines(ScrollLines); });
     connect(ScrollUpButton, &PictureButton::clicked, this, [this] { DiaryTextBox->scrollLines(-ScrollLines); });
     connect(NoticeTimer, &QTimer::timeout, this, &Diary::NoticeTimerTick);
+    page.installEventFilter(this);
+}
+
+bool Diary::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            if (!album->Nagyito->isHidden()) {
+                album->Nagyito->closeMagnifier();
+                return true;
+            }
+            if (!CancelDeleteButton->isHidden()) {
+                CancelDeleteButton->click();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Diary::create(CreationStep step, const LocalDateTime& now)

@@ -50,6 +50,10 @@ public:
     QTimer* NoticeTimer;
     PhotoAlbum* album;
 
+protected:
+    // Escape on the page closes the magnifier, or else answers the delete question as its cancel picture does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void DiarySaveButtonClick();
     void DiaryDeleteButtonClick();

@@ -5,7 +5,9 @@
 #include "memoir/FittedPicture.h"
 
 #include "memoir/PictureFit.h"
+#include "ui/FocusRing.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,6 +33,10 @@ QRect FittedPicture::pictureRect() const
 
 void FittedPicture::paintEvent(QPaintEvent*)
 {
+    if (FocusRing::shows(this)) {
+        QPainter painter(this);
+        FocusRing::paint(painter, rect());
+    }
     if (shown.isNull())
         return;
     const QRect place = pictureRect();
@@ -53,4 +59,28 @@ void FittedPicture::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
     else if (event->button() == Qt::RightButton)
         emit rightClicked(event->globalPosition().toPoint());
+}
+
+void FittedPicture::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FittedPicture::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void FittedPicture::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Virand developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// A picture shown centred in its area: scaled down to fit when larger, never enlarged.
+// A picture shown centred in its area: scaled down to fit when larger, never enlarged. One that Tab
+// reaches is clicked with Enter or Space as well and shows the book's focus ring.
 #pragma once
 
 #include <QImage>
@@ -29,6 +30,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage shown;

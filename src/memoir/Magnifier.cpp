@@ -7,6 +7,7 @@
 #include "memoir/FittedPicture.h"
 #include "memoir/PictureFit.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -25,6 +26,10 @@ Magnifier::Magnifier(QWidget& page)
     MagnifierImage->setToolTip(CloseTip);
     MagnifierImage->setCursor(Artwork::handCursor());
     MagnifierImage->setContextMenuPolicy(Qt::NoContextMenu);
+    MagnifierImage->setFocusPolicy(Qt::TabFocus);
+    MagnifierImage->setAccessibleName(QStringLiteral("Kép nagyító"));
+    MagnifierImage->setAccessibleDescription(CloseTip);
+    setAccessibleName(QStringLiteral("Kép nagyító"));
     connect(MagnifierImage, &FittedPicture::clicked, this, &Magnifier::closeMagnifier);
 }
 
@@ -34,11 +39,31 @@ void Magnifier::enlarge(const QImage& picture, QSize ownSize)
     // Over everything of the page, its own buttons too.
     raise();
     show();
+    // The keyboard's focus follows to the picture, where Enter, Space or Escape closes it again.
+    QWidget* focused = window()->focusWidget();
+    if (focused && parentWidget()->isAncestorOf(focused) && !isAncestorOf(focused)) {
+        focusBefore = focused;
+        MagnifierImage->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Magnifier::closeMagnifier()
 {
+    const bool hadFocus = isAncestorOf(window()->focusWidget());
     hide();
+    if (hadFocus && focusBefore && focusBefore->isVisible())
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    focusBefore = nullptr;
+}
+
+void Magnifier::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        closeMagnifier();
+        return;
+    }
+    Page::keyPressEvent(event);
 }
 
 void Magnifier::mouseReleaseEvent(QMouseEvent* event)

@@ -6,6 +6,8 @@
 
 #include "ui/Page.h"
 
+#include <QPointer>
+
 class FittedPicture;
 class QImage;
 class QSize;
@@ -22,6 +24,12 @@ public:
 
     FittedPicture* MagnifierImage;
 
+private:
+    // The control that had the keyboard's focus when the picture was enlarged; it gets it back on closing.
+    QPointer<QWidget> focusBefore;
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Escape closes it, as a click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
 };

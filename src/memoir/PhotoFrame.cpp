@@ -7,6 +7,9 @@
 #include "memoir/PictureFit.h"
 #include "ui/art/Artwork.h"
 
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 
@@ -17,6 +20,8 @@ PhotoFrame::PhotoFrame(QWidget* page, int number, QPoint place)
 {
     setObjectName(QStringLiteral("PhotoFrame%1").arg(number));
     setCursor(Artwork::handCursor());
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("Kép %1").arg(number));
     FrameMenu->setObjectName(QStringLiteral("FrameMenu"));
     insertAction = FrameMenu->addAction(QStringLiteral("Kép beillesztése"));
     enlargeAction = FrameMenu->addAction(QStringLiteral("Kép nagyítása"));
@@ -32,12 +37,14 @@ void PhotoFrame::hold(const QImage& picture, QSize ownSize, const QString& path)
 {
     setPicture(picture, ownSize);
     FramePath = path;
+    setAccessibleDescription(QFileInfo(path).fileName());
 }
 
 void PhotoFrame::empty()
 {
     setPicture(QImage());
     FramePath.clear();
+    setAccessibleDescription(QString());
 }
 
 void PhotoFrame::openMenu(QPoint globalPosition)
@@ -58,4 +65,40 @@ void PhotoFrame::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRect(pictureRect());
     Artwork::paintPhotoCorners(painter, rect());
+}
+
+void PhotoFrame::openMenuFromKeyboard()
+{
+    openMenu(mapToGlobal(rect().center()));
+    for (QAction* action : FrameMenu->actions()) {
+        if (action->isEnabled()) {
+            FrameMenu->setActiveAction(action);
+            break;
+        }
+    }
+}
+
+void PhotoFrame::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    if ((plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Menu)) ||
+        (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        event->accept();
+        openMenuFromKeyboard();
+        return;
+    }
+    FittedPicture::keyPressEvent(event);
+}
+
+void PhotoFrame::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The desktop turns the Menu key into this as well; a right click opens the menu on its release.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        if (!FrameMenu->isVisible())
+            openMenuFromKeyboard();
+        return;
+    }
+    FittedPicture::contextMenuEvent(event);
 }

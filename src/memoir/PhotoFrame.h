@@ -37,9 +37,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter, Space, the Menu key and Shift+F10 open the frame's menu, its first usable entry chosen.
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void openMenu(QPoint globalPosition);
+    void openMenuFromKeyboard();
 
     int frameNumber;
 };

@@ -43,6 +43,7 @@ NameFinder::NameFinder(Page& page, ErrorReporter& errorReporter)
     opening.next(QStringLiteral("(z) '"));
     // Its drop-down picture reaches two pixels past the box's right end.
     NameBox = opening.pickList(60, 129, 15, QStringLiteral("NameBox"), 110);
+    NameBox->setAccessibleName(QStringLiteral("név"));
     opening.text(193, QStringLiteral("' név..."));
     QStringList names;
     for (const NameEntry& entry : NameDatabase())

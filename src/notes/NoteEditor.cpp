@@ -43,17 +43,20 @@ NoteEditor::NoteEditor(Page& page, TransparentTextBox& todayNotesBox, DataFile d
     monthRow.text(Left, QStringLiteral("A"), TextStyle::DropCap);
     monthRow.text(378, QStringLiteral("z esztendő '"));
     NoteMonthBox = monthRow.pickList(466, 127, 15, QStringLiteral("NoteMonthBox"));
+    NoteMonthBox->setAccessibleName(QStringLiteral("hónap"));
     monthRow.text(595, QStringLiteral("' havá-"));
 
     TextRow dayRow(page, 109);
     dayRow.text(Left, QStringLiteral("nak '"));
     NoteDayBox = dayRow.pickList(397, 54, 14, QStringLiteral("NoteDayBox"));
+    NoteDayBox->setAccessibleName(QStringLiteral("nap"));
     dayRow.text(453, QStringLiteral("' napján megjelenítendő"));
 
     page.label({Left, 138}, QStringLiteral("feljegyzés szövege:"));
 
     TextRow textRow(page, 170);
     NoteTextBox = textRow.textBox(362, 297, QStringLiteral("NoteTextBox"));
+    NoteTextBox->setAccessibleName(QStringLiteral("feljegyzés szövege"));
     NoteSaveButton = textRow.buttonOver(NoteTextBox, 640, Picture::SaveButton, QStringLiteral("Feljegyzés mentése"),
                                         QStringLiteral("NoteSaveButton"));
 
@@ -63,6 +66,7 @@ NoteEditor::NoteEditor(Page& page, TransparentTextBox& todayNotesBox, DataFile d
     // Long enough for a month's notes at a glance; the list scrolls for more.
     TextRow listRow(page, 254);
     NotesBox = listRow.pickList(362, 275, 8, QStringLiteral("NotesBox"));
+    NotesBox->setAccessibleName(QStringLiteral("feljegyzés doboz"));
     NoteDeleteButton = listRow.button(641, Picture::DeleteButton, QStringLiteral("Feljegyzés törlése"),
                                       QStringLiteral("NoteDeleteButton"), 5);
 

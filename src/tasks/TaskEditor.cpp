@@ -52,23 +52,28 @@ TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReport
     monthRow.text(Left, QStringLiteral("A"), TextStyle::DropCap);
     monthRow.text(38, QStringLiteral("z esztendő '"));
     TaskMonthBox = monthRow.pickList(126, 127, 15, QStringLiteral("TaskMonthBox"));
+    TaskMonthBox->setAccessibleName(QStringLiteral("hónap"));
     monthRow.text(254, QStringLiteral("' havá-"));
 
     TextRow dayRow(page, 109);
     dayRow.text(Left, QStringLiteral("nak '"));
     TaskDayBox = dayRow.pickList(57, 54, 14, QStringLiteral("TaskDayBox"));
+    TaskDayBox->setAccessibleName(QStringLiteral("nap"));
     dayRow.text(112, QStringLiteral("'. napján, mikoron az óra"));
 
     TextRow timeRow(page, TimeLine);
     timeRow.text(Left, QStringLiteral("'"));
     TaskHourBox = timeRow.pickList(24, 54, 14, QStringLiteral("TaskHourBox"));
+    TaskHourBox->setAccessibleName(QStringLiteral("óra"));
     timeRow.text(76, QStringLiteral(".' óra '"));
     TaskMinuteBox = timeRow.pickList(119, 54, 14, QStringLiteral("TaskMinuteBox"));
+    TaskMinuteBox->setAccessibleName(QStringLiteral("perc"));
     timeRow.text(174, QStringLiteral("' percet üt,"));
 
     TextRow kindRow(page, KindLine);
     kindRow.text(Left, QStringLiteral("'"));
     TaskKindBox = kindRow.pickList(24, 216, 14, QStringLiteral("TaskKindBox"));
+    TaskKindBox->setAccessibleName(QStringLiteral("feladat"));
     kindRow.text(241, QStringLiteral("' lészen,"));
 
     TaskTextCaption = page.label({Left, 199 + Shift}, tableText(textsOf(TaskKind::Shutdown).caption));
@@ -76,6 +81,10 @@ TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReport
 
     TextRow textRow(page, 231 + Shift);
     TaskTextBox = textRow.textBox(22, 271, QStringLiteral("TaskTextBox"));
+    // Named by the caption in front of it, which changes with the kind of task.
+    TaskTextBox->setAccessibleName(TaskTextCaption->text());
+    connect(TaskTextCaption, &TextLabel::textChanged, TaskTextBox,
+            [this] { TaskTextBox->setAccessibleName(TaskTextCaption->text()); });
     BrowseButton = textRow.buttonOver(TaskTextBox, 273, Picture::BrowseButton, QStringLiteral("Tallózás"),
                                       QStringLiteral("BrowseButton"));
     browseInactivePicture = placeDecoration(Picture::BrowseInactiveButton, &page, BrowseButton->pos());
@@ -88,11 +97,13 @@ TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReport
 
     TextRow listKindRow(page, 298 + Shift);
     TaskListKindBox = listKindRow.pickList(24, 220, 14, QStringLiteral("TaskListKindBox"));
+    TaskListKindBox->setAccessibleName(QStringLiteral("doboz"));
     listKindRow.text(245, QStringLiteral("' doboz:"));
 
     // Long enough for a day's tasks at a glance; the list scrolls for more.
     TextRow listRow(page, 334 + Shift);
     TasksBox = listRow.pickList(22, 271, 8, QStringLiteral("TasksBox"));
+    TasksBox->setAccessibleName(QStringLiteral("feladat doboz"));
     TaskDeleteButton = listRow.button(297, Picture::DeleteButton, QStringLiteral("Feladat törlése"),
                                       QStringLiteral("TaskDeleteButton"), 5);
 

@@ -26,7 +26,10 @@ TextLabel* LabelChain::next(const QString& text, TextStyle style, int gap)
 
 TextLabel* LabelChain::add(const QString& text, TextStyle style, Placement placement)
 {
+    if (parts.empty())
+        goOnFrom(*surface, text, style == TextStyle::DropCap);
     auto* label = new TextLabel(text, style, surface);
+    label->setSentence(this);
     parts.push_back(label);
     placements.push_back(placement);
     connect(label, &TextLabel::textChanged, this, &LabelChain::place);
@@ -62,7 +65,7 @@ QStringList LabelChain::readRows() const
         if (previous && previous->y() != label->y()) {
             rows << row;
             row.clear();
-        } else if (previous && !placements[i].fixed && placements[i].gap > 0) {
+        } else if (previous && placements[i].gap > 0) {
             row += QLatin1Char(' ');
         }
         row += label->text();
@@ -72,4 +75,9 @@ QStringList LabelChain::readRows() const
     for (QString& r : rows)
         r = r.trimmed();
     return rows;
+}
+
+QList<QWidget*> LabelChain::ownWidgets() const
+{
+    return QList<QWidget*>(parts.begin(), parts.end());
 }

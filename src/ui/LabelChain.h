@@ -5,6 +5,7 @@
 // part's right edge plus a gap; the chain re-places its parts whenever one of their texts changes.
 #pragma once
 
+#include "ui/SentenceText.h"
 #include "ui/TextLabel.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-class LabelChain : public QObject {
+class LabelChain : public QObject, public SentenceText {
     Q_OBJECT
 public:
     explicit LabelChain(QWidget* parent);
@@ -31,6 +32,11 @@ public:
     // parts touch, by one blank where a gap lies between them, each row on its own line.
     QStringList readRows() const;
 
+protected:
+    QStringList ownRows() const override { return readRows(); }
+    QList<QWidget*> ownWidgets() const override;
+
+public:
 private:
     struct Placement {
         std::optional<QPoint> fixed;

@@ -4,6 +4,7 @@
 // Pages of the book.
 #include "ui/Page.h"
 
+#include "ui/BoxSentence.h"
 #include "ui/Style.h"
 
 #include <QFontMetrics>
@@ -25,8 +26,13 @@ QWidget* Page::picture(Picture shown, QPoint position)
 
 TextLabel* Page::label(QPoint position, const QString& text, TextStyle style)
 {
+    // A text written at once is a row of a sentence, perhaps going on with the one before it; a value filled
+    // in later stands alone.
+    BoxSentence* sentence = text.isEmpty() ? nullptr : new BoxSentence(*this);
     auto* l = new TextLabel(text, style, this);
     l->place(position);
+    if (sentence)
+        sentence->add(l);
     return l;
 }
 
@@ -41,6 +47,7 @@ LabelChain* Page::heading(QPoint position, const QString& dropCap, const QString
     LabelChain* line = chain();
     line->at(position, dropCap, TextStyle::DropCap);
     line->next(rest);
+    line->close();
     if (leftOrnamentX >= 0)
         picture(Picture::Ornament, {leftOrnamentX, position.y() + 8});
     if (rightOrnamentX >= 0)

@@ -4,11 +4,13 @@
 // Pick-lists that react to the user only.
 #include "ui/PickList.h"
 
+#include "ui/FocusRing.h"
 #include "ui/NumberListModel.h"
 #include "ui/PictureButton.h"
 #include "ui/Style.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QListView>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -74,6 +76,11 @@ PickList::PickList(QWidget* parent, QRect geometry, int visibleItems)
     // activated() is emitted for the user's choices only (mouse, keyboard, wheel), never for
     // setCurrentIndex() from code.
     connect(this, &QComboBox::activated, this, &PickList::userPicked);
+    // A reader reads the shown item as the list's value and description: tell it when that changes.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 void PickList::selectQuietly(int index)
@@ -104,6 +111,8 @@ void PickList::setNumbersQuietly(int first, int last, int digits, int index)
 PictureButton* PickList::attachDropDown(QPoint position)
 {
     auto* picture = new PictureButton(Picture::DropDown, QString(), parentWidget());
+    picture->makeDecoration(this);
+    dropDown = picture;
     picture->move(position);
     coveredRight = std::max(0, geometry().right() + 1 - position.x());
     update();
@@ -130,4 +139,22 @@ void PickList::paintEvent(QPaintEvent*)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     option.currentText = shownText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    if (FocusRing::shows(this))
+        FocusRing::paint(painter, rect());
+}
+
+void PickList::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    update();
+    if (dropDown)
+        dropDown->update();
+}
+
+void PickList::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    update();
+    if (dropDown)
+        dropDown->update();
 }

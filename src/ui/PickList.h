@@ -36,8 +36,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The width of the drop-down picture laid over the right end, once attached.
     int coveredRight = 0;
+    PictureButton* dropDown = nullptr;
 };

@@ -4,8 +4,10 @@
 // Page labels sized exactly to their text.
 #include "ui/TextLabel.h"
 
+#include "ui/FocusRing.h"
 #include "ui/Style.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,6 +53,31 @@ void TextLabel::place(QPoint lineTopLeft)
 void TextLabel::setClickable(bool on)
 {
     clickable = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TextLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (clickable && event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TextLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void TextLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void TextLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -71,6 +98,8 @@ void TextLabel::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QColor colour = palette().color(QPalette::WindowText);
     const QPointF baseline(0, TopBleed + QFontMetrics(font()).ascent());
+    if (FocusRing::shows(this))
+        FocusRing::paint(painter, rect().adjusted(0, TopBleed - 2, 0, 0));
     if (style != TextStyle::DropCap) {
         painter.setPen(colour);
         painter.setFont(font());

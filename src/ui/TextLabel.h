@@ -32,9 +32,14 @@ public:
     void setText(const QString& text);
     TextStyle textStyle() const { return style; }
 
-    // A clickable label shows the hand cursor and emits clicked() on a left click.
+    // A clickable label shows the hand cursor and emits clicked() on a left click, and on Enter or Space
+    // when Tab has brought the focus to it.
     void setClickable(bool clickable);
     bool isClickable() const { return clickable; }
+    // The sentence (a chain, or a row with boxes) this label is a part of, or nullptr for a label that stands
+    // alone.
+    QObject* sentence() const { return partOf; }
+    void setSentence(QObject* sentence) { partOf = sentence; }
 
 signals:
     void textChanged();
@@ -42,6 +47,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -49,4 +57,5 @@ private:
 
     TextStyle style;
     bool clickable = false;
+    QObject* partOf = nullptr;
 };

@@ -4,6 +4,8 @@
 // Rows of text with boxes in them.
 #include "ui/TextRow.h"
 
+#include "ui/BoxSentence.h"
+#include "ui/LineBox.h"
 #include "ui/PickList.h"
 #include "ui/PictureButton.h"
 #include "ui/Style.h"
@@ -20,6 +22,7 @@ void showFromStart(QLineEdit* box, const QString& text)
 
 TextRow::TextRow(QWidget& rowSurface, int y, int boxRise)
     : surface(rowSurface)
+    , sentence(new BoxSentence(rowSurface))
     , top(y)
     , rise(boxRise)
 {
@@ -43,9 +46,15 @@ void TextRow::took(int left, int width, bool box)
     lastWasBox = box;
 }
 
+void TextRow::read(QWidget* part)
+{
+    sentence->add(part);
+}
+
 TextLabel* TextRow::text(int x, const QString& text, TextStyle style)
 {
     auto* label = new TextLabel(text, style, &surface);
+    read(label);
     const int left = placeAt(x, 0);
     label->place({left, top});
     took(left, label->width(), false);
@@ -57,6 +66,7 @@ PickList* TextRow::pickList(int x, int width, int visibleItems, const QString& n
     const int left = placeAt(x, Style::BoxGap);
     auto* box = new PickList(&surface, QRect(left, boxTop(), width, Style::BoxHeight), visibleItems);
     box->setObjectName(name);
+    read(box);
     if (dropDownOffset < 0)
         dropDownOffset = width - Artwork::sizeOf(Picture::DropDown).width();
     const PictureButton* dropDown = box->attachDropDown({left + dropDownOffset, boxTop()});
@@ -67,9 +77,10 @@ PickList* TextRow::pickList(int x, int width, int visibleItems, const QString& n
 QLineEdit* TextRow::textBox(int x, int width, const QString& name, int coveredRight)
 {
     const int left = placeAt(x, Style::BoxGap);
-    auto* box = new QLineEdit(&surface);
+    auto* box = new LineBox(&surface);
     box->setObjectName(name);
     Style::applyTextBoxStyle(box, coveredRight);
+    read(box);
     box->setGeometry(left, boxTop(), width, Style::BoxHeight);
     took(left, width, true);
     return box;

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+class BoxSentence;
 class PickList;
 class PictureButton;
 class QLineEdit;
@@ -57,6 +58,9 @@ private:
     void took(int left, int width, bool box);
 
     QWidget& surface;
+    // What a reader reads of the row.
+    BoxSentence* sentence;
+    void read(QWidget* part);
     int top;
     int rise;
     int rightEdge = -1;

@@ -4,6 +4,7 @@
 // Transparent text boxes, and laying out only the lines that fit for a box that shows no more.
 #include "ui/TransparentTextBox.h"
 
+#include "ui/FocusRing.h"
 #include "ui/Style.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -26,6 +27,13 @@ TransparentTextBox::TransparentTextBox(QWidget* parent, QRect geometry, bool rea
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setAcceptRichText(false);
     setReadOnly(readOnly);
+    // Tab moves on from a box, as from every other control of the book; a box the user cannot type in is
+    // read as text and is not one of the stops of Tab.
+    setTabChangesFocus(true);
+    if (readOnly)
+        setFocusPolicy(Qt::ClickFocus);
+    else if (parent)
+        new FocusHalo(this);
     setFont(Style::pageFont());
     document()->setDocumentMargin(0);
     viewport()->setAutoFillBackground(false);
