@@ -6,20 +6,26 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-QString enterDataFolder(const QString& folder)
+EnteredDataFolder enterDataFolder(const QString& folder)
 {
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
-    if (!QDir::setCurrent(folder))
-        return QStringLiteral("cannot enter the folder %1").arg(QDir::toNativeSeparators(folder));
+    EnteredDataFolder entered;
+    if (!QDir().mkpath(folder)) {
+        entered.failure = QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
+        return entered;
+    }
+    if (!QDir::setCurrent(folder)) {
+        entered.failure = QStringLiteral("cannot enter the folder %1").arg(QDir::toNativeSeparators(folder));
+        return entered;
+    }
     const QString iconName = QStringLiteral("Virand.ico");
     if (QFileInfo::exists(iconName))
-        return {};
+        return entered;
     QFile builtIn(QStringLiteral(":/Virand.ico"));
     QSaveFile icon(iconName);
     if (!builtIn.open(QIODevice::ReadOnly) || !icon.open(QIODevice::WriteOnly) || icon.write(builtIn.readAll()) < 0 ||
         !icon.commit())
-        return QStringLiteral("cannot write %1: %2")
-            .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(iconName)), icon.errorString());
-    return {};
+        entered.iconNotWritten =
+            QStringLiteral("cannot write %1: %2")
+                .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(iconName)), icon.errorString());
+    return entered;
 }

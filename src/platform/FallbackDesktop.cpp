@@ -26,4 +26,9 @@ QString privateRuntimeFolder()
     return {};
 }
 
+QString noDisplayText()
+{
+    return QStringLiteral("virand: nem található grafikus kijelző");
+}
+
 } // namespace Desktop
