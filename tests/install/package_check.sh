@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it and runs the terminal companion from the unpacked tree;
-# lintian must report no errors. Skipped (status 77) where dpkg-deb is missing.
+# Builds the Debian package, checks its description, unpacks it and runs the terminal companion from
+# the unpacked tree; lintian must report no errors. Skipped (status 77) where dpkg-deb is missing.
 #   tests/install/package_check.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
@@ -13,6 +13,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the dependencies do not come from the libraries"
+description=$(dpkg-deb -f "$deb" Description)
+[[ $(wc -l <<<"$description") -gt 2 && $description != *";"* ]] || fail "the description reads: $description"
 dpkg-deb -x "$deb" "$work/root"
 name=$("$work/root/usr/bin/virand-almanac" --name Abigél) || fail "virand-almanac --name Abigél"
 # Abigél's name day in the Hungarian calendar is 9 February.
