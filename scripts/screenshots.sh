@@ -18,6 +18,7 @@
 # again until two in a row agree, so a window that is still being painted is never saved.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/states.sh"
 build=$root/build
 at=
 scale=1
@@ -82,20 +83,33 @@ launcher=(faketime -f "+0 x$speed")
 app_pid=$!
 
 alive() { kill -0 "$app_pid" 2>/dev/null || { echo "the program died:" >&2; cat "$work/program.log" >&2; exit 1; }; }
-state() { grep '^state ' "$work/program.log" | tail -n1 || true; }
-# Waits until the program's last reported state holds every given "key=value".
+state() { state_last "$work/program.log"; }
+# The state lines before the mark are past; a step that acts marks the log first.
+from=0
+# Waits for a state holding every given "key=value" reported since the mark, which moves to it; the
+# line is left in $reached. A state the program passed through between two looks counts.
+reached=
 wait_state() {
-    local want
+    local found
     for _ in $(seq $((patience * 10))); do
         alive
-        local now ok=1
-        now=$(state)
-        for want in "$@"; do [[ " $now " == *" $want "* ]] || ok=0; done
-        ((ok)) && return 0
+        found=$(state_since "$work/program.log" "$from" "$@")
+        if [[ -n $found ]]; then
+            from=$((${found%% *} - 1))
+            reached=${found#* }
+            return 0
+        fi
         sleep 0.1
     done
-    echo "the program did not reach: $* (last: $(state))" >&2
+    echo "the program did not reach: $* after its state line $from (last: $(state))" >&2
     return 1
+}
+# Whether the program's latest state holds every given "key=value": a capture counts only when the
+# state held before and after it.
+in_state() {
+    local now want
+    now=$(state)
+    for want in "$@"; do [[ " $now " == *" $want "* ]] || return 1; done
 }
 size_of() { awk -v s="$scale" -v n="$1" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 # How many pixels two captures differ in; the main page's clock changes a few hundred each second.
@@ -108,8 +122,8 @@ shot() { # window name state...
     shift 2
     rm -f "$previous"
     for _ in $(seq $((patience * 5))); do
-        wait_state "$@" || exit 1
-        if xwd -silent -id "$window" -out "$current" 2>/dev/null && wait_state "$@" 2>/dev/null; then
+        alive
+        if in_state "$@" && xwd -silent -id "$window" -out "$current" 2>/dev/null && in_state "$@"; then
             if [[ -f $previous ]]; then
                 diff=$(differing "$previous" "$current")
                 if [[ $diff =~ ^[0-9.e+]+$ ]] && awk -v d="$diff" -v s="$settled" 'BEGIN { exit !(d < s) }'; then
@@ -122,13 +136,14 @@ shot() { # window name state...
         fi
         sleep 0.2
     done
-    echo "$name: no steady capture" >&2
+    echo "$name: no steady capture (last: $(state))" >&2
     exit 1
 }
 # A real click at a point of the window given in logical pixels; waits for the page it leads to,
 # clicking once more if the first click was lost before the window took input.
 click_to() { # window x y page
     local tries
+    from=$(state_mark "$work/program.log")
     for tries in 1 2; do
         alive
         xdotool mousemove --window "$1" "$(size_of "$2")" "$(size_of "$3")" click 1
@@ -144,7 +159,7 @@ click_to() { # window x y page
 # (a capture of a window being unmapped fails and does not count), and the last capture that holds a
 # painted picture is kept. On a loaded machine this is one capture or a few; unloaded, dozens.
 wait_state cover=shown || exit 1
-cover=$(state | sed -n 's/.* cover-window=\([0-9]*\).*/\1/p')
+cover=$(state_value "$reached" cover-window)
 covers=0
 while [[ $(state) == *"cover=shown"* ]]; do
     if xwd -silent -id "$cover" -out "$work/cover-$covers.xwd" 2>/dev/null && [[ $(state) == *"cover=shown"* ]]; then
@@ -165,7 +180,7 @@ convert "$work/cover-$kept.xwd" "$out/01-cover.png"
 echo "$out/01-cover.png"
 
 wait_state cover=hidden book=shown page=Form2 || exit 1
-book=$(state | sed -n 's/.* book-window=\([0-9]*\).*/\1/p')
+book=$(state_value "$reached" book-window)
 shot "$book" 02-main-page page=Form2
 
 # Page-relative places are shifted by the page's place (33, 24) on the book.

@@ -19,6 +19,7 @@ jobs=$(nproc)
 bash scripts/build.sh build
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$jobs"
 bash scripts/build.sh build-asan -DVIRAND_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# The build from a clean tree ("build" label) ran in the plain half; once is enough.
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE '^build$'
 # The data file's fuzz targets, a short smoke each, where clang is there to build them.
 if command -v clang++ >/dev/null; then bash scripts/fuzz.sh 30; fi

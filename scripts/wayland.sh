@@ -11,6 +11,7 @@
 # reason when the compositor cannot start here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/states.sh"
 build=$root/build
 while getopts "b:" opt; do
     case $opt in
@@ -60,18 +61,20 @@ pids+=($app_pid)
 exec 3>"$work/input"
 
 alive() { kill -0 "$app_pid" 2>/dev/null || { echo "the program died:" >&2; cat "$work/program.log" >&2; exit 1; }; }
-state() { grep '^state ' "$work/program.log" | tail -n1 || true; }
-wait_state() {
-    local want now ok
+# The state lines before the mark are past; a step that acts marks the log first.
+from=0
+wait_state() { # want...: a state holding every "key=value" reported since the mark, which moves to it
+    local found
     for _ in $(seq $((patience * 10))); do
         alive
-        now=$(state)
-        ok=1
-        for want in "$@"; do [[ " $now " == *" $want "* ]] || ok=0; done
-        ((ok)) && return 0
+        found=$(state_since "$work/program.log" "$from" "$@")
+        if [[ -n $found ]]; then
+            from=$((${found%% *} - 1))
+            return 0
+        fi
         sleep 0.1
     done
-    echo "the program did not reach: $* (last: $(state))" >&2
+    echo "the program did not reach: $* after its state line $from (last: $(state_last "$work/program.log"))" >&2
     exit 1
 }
 # What the compositor shows, by its own screenshooter.
@@ -83,6 +86,7 @@ shot() {
     echo "$out/$1.png"
 }
 click_to() { # x y page: a click on the book, then the page it leads to
+    from=$(state_mark "$work/program.log")
     echo "click Form2 $1 $2" >&3
     wait_state "page=$3"
 }
@@ -116,9 +120,16 @@ if command -v Xvfb >/dev/null; then
     (cd "$work/both" && DISPLAY=:$(head -n1 "$work/display") VIRAND_REPORT_STATE=1 exec "$build/virand" \
         >"$work/both.log" 2>&1) &
     pids+=($!)
-    for _ in $(seq $((patience * 10))); do grep -q "cover=shown" "$work/both.log" && break; sleep 0.1; done
-    id=$(grep '^state ' "$work/both.log" | tail -n1 | sed -n 's/.* cover-window=\([0-9]*\).*/\1/p')
-    DISPLAY=:$(head -n1 "$work/display") xwininfo -id "$id" >/dev/null 2>&1 ||
+    # The cover's window id as reported when it showed: an X11 id if the program runs on X11, whether
+    # or not the cover is still shown when we look.
+    shown=
+    for _ in $(seq $((patience * 10))); do
+        shown=$(state_since "$work/both.log" 0 cover=shown)
+        [[ -n $shown ]] && break
+        sleep 0.1
+    done
+    id=$(state_value "$shown" cover-window || true)
+    DISPLAY=:$(head -n1 "$work/display") xwininfo -id "${id:-0}" >/dev/null 2>&1 ||
         { echo "with both displays the program did not run on X11" >&2; cat "$work/both.log" >&2; exit 1; }
     echo "with both displays: on X11"
 fi

@@ -12,4 +12,7 @@ struct AppContext {
     Clock& clock;
     ErrorReporter& errors;
     SystemActions& system;
+    // Set when the data folder could not be given Virand.ico and that has been said already: the
+    // cover takes the built-in icon without reporting the missing file a second time.
+    bool builtInIcon = false;
 };

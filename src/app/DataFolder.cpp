@@ -33,22 +33,29 @@ bool makePath(const QByteArray& folder)
 
 } // namespace
 
-QString enterDataFolder(const QByteArray& nativeFolder, const QString& shownFolder)
+EnteredDataFolder enterDataFolder(const QByteArray& nativeFolder, const QString& shownFolder)
 {
-    if (!makePath(nativeFolder))
-        return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(shownFolder));
-    if (::chdir(nativeFolder.constData()) != 0)
-        return QStringLiteral("cannot enter the folder %1").arg(QDir::toNativeSeparators(shownFolder));
+    EnteredDataFolder entered;
+    if (!makePath(nativeFolder)) {
+        entered.failure = QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(shownFolder));
+        return entered;
+    }
+    if (::chdir(nativeFolder.constData()) != 0) {
+        entered.failure = QStringLiteral("cannot enter the folder %1").arg(QDir::toNativeSeparators(shownFolder));
+        return entered;
+    }
     const QString iconName = QStringLiteral("Virand.ico");
     if (QFileInfo::exists(iconName))
-        return {};
+        return entered;
     // Written by its bare name through the data file's own atomic write: QSaveFile makes the name a full one,
     // which Qt cannot hold in such a folder.
     QFile builtIn(QStringLiteral(":/Virand.ico"));
-    if (!builtIn.open(QIODevice::ReadOnly))
-        return QStringLiteral("the built-in icon is missing");
+    if (!builtIn.open(QIODevice::ReadOnly)) {
+        entered.iconNotWritten = QStringLiteral("the built-in icon is missing");
+        return entered;
+    }
     removeLeftoverSaveFiles(iconName);
     if (replaceFile(iconName, builtIn.readAll(), [] { return true; }) != Replaced::Done)
-        return QStringLiteral("cannot write %1").arg(shownPath(iconName));
-    return {};
+        entered.iconNotWritten = QStringLiteral("cannot write %1").arg(shownPath(iconName));
+    return entered;
 }

@@ -118,7 +118,8 @@ void TForm1::FormCreate()
 {
     // A missing or broken icon file is reported, then the built-in icon stands in, so the cover
     // still goes and the book can be reached.
-    if (!guarded(context.errors, [this] { icon = loadIconFile(workingDirectoryFile(QStringLiteral("Virand.ico"))); }))
+    if (context.builtInIcon ||
+        !guarded(context.errors, [this] { icon = loadIconFile(workingDirectoryFile(QStringLiteral("Virand.ico"))); }))
         icon = Artwork::builtInIcon();
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);

@@ -24,13 +24,49 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
 void print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Qt aborts the process when no window system can be reached, after a few lines about its platform
+// plugins ("Reinstalling the application may fix this problem"). While the application object is
+// built, Qt's messages are held back: the fatal one becomes one line of ours and exit status 1, the
+// others are passed on once the application stands.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::mutex heldMessagesLock;
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passMessagesOn = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        print(stderr, Desktop::noDisplayText() + QLatin1Char('\n'));
+        std::_Exit(1);
+    }
+    const std::lock_guard<std::mutex> lock(heldMessagesLock);
+    heldMessages.push_back({type, QByteArray(context.category), text});
+}
+
+void passOnHeldMessages()
+{
+    qInstallMessageHandler(passMessagesOn);
+    const std::lock_guard<std::mutex> lock(heldMessagesLock);
+    for (const HeldMessage& message : heldMessages)
+        passMessagesOn(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                       message.text);
+    heldMessages.clear();
 }
 
 } // namespace
@@ -55,17 +91,24 @@ int main(int argc, char** argv)
     case StartOptions::Action::Run:
         break;
     }
+    bool builtInIcon = false;
     if (!options.dataFolder.isEmpty()) {
-        const QString failure = enterDataFolder(options.nativeDataFolder, options.dataFolder);
-        if (!failure.isEmpty()) {
-            print(stderr, QStringLiteral("virand: %1\n").arg(failure));
+        const EnteredDataFolder entered = enterDataFolder(options.nativeDataFolder, options.dataFolder);
+        if (!entered.failure.isEmpty()) {
+            print(stderr, QStringLiteral("virand: %1\n").arg(entered.failure));
             return 1;
+        }
+        if (!entered.iconNotWritten.isEmpty()) {
+            print(stderr, QStringLiteral("virand: %1; the built-in icon is used\n").arg(entered.iconNotWritten));
+            builtInIcon = true;
         }
     }
 
     // The choice is taken back before any task starts another program.
     const bool choseWindowSystem = Desktop::chooseWindowSystem();
+    passMessagesOn = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
+    passOnHeldMessages();
     if (choseWindowSystem)
         Desktop::releaseWindowSystemChoice();
     QApplication::setApplicationName(QStringLiteral("Virand"));
@@ -102,6 +145,7 @@ int main(int argc, char** argv)
     ErrorBox errors;
     const auto system = createPlatformSystemActions();
     AppContext context{clock, errors, *system};
+    context.builtInIcon = builtInIcon;
 
     // The cover shows first; the book is built while it shows, and the cover hands over when both its
     // three seconds are over and the book is complete.

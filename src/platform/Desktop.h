@@ -27,4 +27,8 @@ bool compositorMovesWindows();
 // empty when there is none.
 QString privateRuntimeFolder();
 
+// The one line said when no window system can be reached: that no graphical display was found and
+// what to set so that one is.
+QString noDisplayText();
+
 } // namespace Desktop

@@ -29,4 +29,9 @@ QString privateRuntimeFolder()
     return {};
 }
 
+QString noDisplayText()
+{
+    return QStringLiteral("virand: nem található grafikus kijelző");
+}
+
 } // namespace Desktop

@@ -71,4 +71,10 @@ QString privateRuntimeFolder()
     return ownedPrivately(own) ? QString::fromLocal8Bit(own) : QString();
 }
 
+QString noDisplayText()
+{
+    return QStringLiteral("virand: nem található grafikus kijelző; állítsa be a DISPLAY (X11) vagy a "
+                          "WAYLAND_DISPLAY (Wayland) környezeti változót");
+}
+
 } // namespace Desktop

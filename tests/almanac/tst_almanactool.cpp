@@ -335,6 +335,9 @@ Június 4.
         QVERIFY(run.out.contains(u"--weekday YYYY-MM-DD"_s));
         QVERIFY(run.out.contains(u"--feasts YYYY"_s));
         QVERIFY(run.out.contains(u"--ics YYYY [--to YYYY] [--only names|feasts|notes]"_s));
+        // The manual page takes its exit statuses from here.
+        for (const int code : {ExitOk, ExitNotAName, ExitUsage, ExitNotesUnread})
+            QVERIFY2(run.out.contains(u"\n  %1  "_s.arg(code)), qPrintable(run.out));
     }
 };
 

@@ -9,9 +9,14 @@
 # - one running copy per data folder: a second start on the folder hands over (the running copy
 #   opens its book at the main page) and exits 0; a start on another folder runs beside it; a
 #   copy killed outright leaves a socket that does not stop the next start, and a start after that
-#   hands over to the copy that took the crashed one's place.
+#   hands over to the copy that took the crashed one's place;
+# - a data folder that cannot be written and has no icon: the program runs with the built-in icon and
+#   says so once;
+# - no display at all, or one that does not answer: one Hungarian line naming the variables to set,
+#   status 1 (not Qt's abort); virand-almanac needs none.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
+source "$(dirname "$0")/../../scripts/states.sh"
 program=$build/virand
 work=$(mktemp -d)
 pids=()
@@ -43,6 +48,20 @@ set -e
 ((status == 2)) || fail "an unknown option exits with $status"
 [[ $(wc -l <"$work/err") -eq 1 && -s $work/err && ! -s $work/out ]] || fail "an unknown option: $(cat "$work/err")"
 
+# Starting without a display, or on one nobody serves, says so in one line and ends with 1.
+for display in "" ":5999"; do
+    set +e
+    env -u WAYLAND_DISPLAY DISPLAY="$display" "$program" --data-dir "$work/no-display" >"$work/out" 2>"$work/err"
+    status=$?
+    set -e
+    ((status == 1)) || fail "with DISPLAY=\"$display\" the program ended with $status: $(cat "$work/err")"
+    [[ $(wc -l <"$work/err") -eq 1 && ! -s $work/out ]] || fail "with DISPLAY=\"$display\": $(cat "$work/err")"
+    grep -q "nem található grafikus kijelző.*DISPLAY.*WAYLAND_DISPLAY" "$work/err" ||
+        fail "with DISPLAY=\"$display\": $(cat "$work/err")"
+done
+[[ $(env -u WAYLAND_DISPLAY DISPLAY= "$build/tools/almanac/virand-almanac" --weekday 2013-04-31) == Szerda ]] ||
+    fail "virand-almanac without a display"
+
 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq $((patience * 10))); do [[ -s $work/display ]] && break; sleep 0.1; done
@@ -51,21 +70,25 @@ export DISPLAY=:$(head -n1 "$work/display")
 start() { # name args...: starts a copy in the background, its output in NAME.log
     local name=$1
     shift
-    "$program" "$@" >"$work/$name.log" 2>&1 &
+    ${launcher:-} "$program" "$@" >"$work/$name.log" 2>&1 &
     pids+=($!)
     eval "pid_$name=$!"
 }
-wait_state() { # log want...
-    local log=$1 now ok want
+# Each log's mark: the state lines before it are past. A step that acts marks the log first.
+declare -A from=()
+mark() { from[$1]=$(state_mark "$1"); }
+wait_state() { # log want...: a state holding every "key=value" reported since the mark, which moves to it
+    local log=$1 found
     shift
     for _ in $(seq $((patience * 10))); do
-        now=$(grep '^state ' "$log" | tail -n1 || true)
-        ok=1
-        for want in "$@"; do [[ " $now " == *" $want "* ]] || ok=0; done
-        ((ok)) && return 0
+        found=$(state_since "$log" "${from[$log]:-0}" "$@")
+        if [[ -n $found ]]; then
+            from[$log]=$((${found%% *} - 1))
+            return 0
+        fi
         sleep 0.1
     done
-    fail "$(basename "$log") did not reach $* (last: $now)"
+    fail "$(basename "$log") did not reach $* after its line ${from[$log]:-0} (last: $(state_last "$log"))"
 }
 book_window() { # the first copy's book: the visible window of the book's size
     local w
@@ -87,12 +110,15 @@ wait_state "$work/first.log" book=shown page=Form2
 
 # Turn to the second page and hide the book, so the hand-over shows.
 book=$(book_window)
+mark "$work/first.log"
 xdotool mousemove --window "$book" 636 482 click 1 # Következő oldal
 wait_state "$work/first.log" page=P6_Kalen_2lap
+mark "$work/first.log"
 xdotool mousemove --window "$book" 684 482 click 1 # the hide picture (minimizes without a notification area)
 wait_state "$work/first.log" book=minimized
 
 # A second start on the same folder hands over and ends with status 0.
+mark "$work/first.log"
 set +e
 timeout $((patience)) "$program" --data-dir "$XDG_DATA_HOME/virandol/../virandol" >"$work/second.log" 2>&1
 status=$?
@@ -137,4 +163,27 @@ set -e
 ((status == 0)) || fail "the third start ended with $status"
 ! grep -q '^state ' "$work/third.log" || fail "the third start showed a window"
 running "$pid_again" || fail "the copy after the crash ended"
+
+# A folder the user may read but not write, without an icon: the program runs there with the
+# built-in icon and says once that it could not write it. A read-only bind mount in a namespace of
+# our own makes the folder unwritable for root too.
+mkdir "$work/read-only"
+cat >"$work/read-only-mount" <<'END'
+mount --bind -o ro "$1" "$1" && exec "${@:2}"
+END
+if unshare -rm true 2>/dev/null; then
+    launcher="unshare -rm bash $work/read-only-mount $work/read-only" start read_only --data-dir "$work/read-only"
+elif ((EUID != 0)); then
+    chmod a-w "$work/read-only"
+    start read_only --data-dir "$work/read-only"
+else
+    fail "cannot make a read-only folder here (neither unshare nor a user other than root)"
+fi
+wait_state "$work/read_only.log" cover=shown
+wait_state "$work/read_only.log" book=shown page=Form2
+running "$pid_read_only" || fail "the start on a read-only folder did not stay"
+[[ ! -e $work/read-only/Virand.ico ]] || fail "an icon was written into the read-only folder"
+said=$(grep -v '^state ' "$work/read_only.log" || true)
+[[ $(grep -c 'Virand.ico' <<<"$said") -eq 1 && $said == *"cannot write $work/read-only/Virand.ico"* ]] ||
+    fail "the read-only folder was not told about once: $said"
 echo "program start: all checks passed"

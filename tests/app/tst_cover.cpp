@@ -45,35 +45,43 @@ private slots:
 
     void brokenIconIsReportedAndTheProgramGoesOn_data()
     {
-        QTest::addColumn<QByteArray>("content"); // empty: no file at all
-        QTest::addColumn<QString>("expectedStart");
-        QTest::newRow("missing") << QByteArray() << QStringLiteral("Cannot open file \"");
-        QTest::newRow("not an icon") << QByteArray("this is no icon") << QStringLiteral("Icon image is not valid");
-        QTest::newRow("truncated icon") << QByteArray::fromHex("0000010001002020")
-                                        << QStringLiteral("Icon image is not valid");
+        QTest::addColumn<QByteArray>("content");    // empty: no file at all
+        QTest::addColumn<QString>("expectedStart"); // empty: no error box at all
+        QTest::addColumn<bool>("saidBefore");       // the data folder could not be given the icon, as said on stderr
+        // clang-format off
+        QTest::newRow("missing")                    << QByteArray()                            << QStringLiteral("Cannot open file \"")      << false;
+        QTest::newRow("not an icon")                << QByteArray("this is no icon")           << QStringLiteral("Icon image is not valid") << false;
+        QTest::newRow("truncated icon")             << QByteArray::fromHex("0000010001002020") << QStringLiteral("Icon image is not valid") << false;
+        QTest::newRow("missing, said at the start") << QByteArray()                            << QString()                                 << true;
+        // clang-format on
     }
     void brokenIconIsReportedAndTheProgramGoesOn()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, expectedStart);
+        QFETCH(bool, saidBefore);
         AppFixture app({2013, 5, 5, 14, 5, 0}, false);
         const QString path = app.dir.filePath(QStringLiteral("Virand.ico"));
-        if (!content.isEmpty()) {
+        if (!content.isEmpty() || saidBefore) {
             // Rebuild the windows over a damaged icon file.
             app.book.reset();
             app.cover.reset();
             app.errors.errors.clear();
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-            file.close();
+            if (!content.isEmpty()) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(content);
+                file.close();
+            }
+            app.context.builtInIcon = saidBefore;
             app.cover = std::make_unique<TForm1>(app.context, [&app] { ++app.quits; });
             app.book = std::make_unique<TForm2>(app.context, *app.cover);
             app.cover->setBook(app.book.get());
         }
-        QCOMPARE(app.errors.errors.size(), 1);
-        QVERIFY2(app.errors.errors[0].startsWith(expectedStart), qPrintable(app.errors.errors[0]));
-        if (content.isEmpty()) {
+        QCOMPARE(app.errors.errors.size(), expectedStart.isEmpty() ? 0 : 1);
+        if (!expectedStart.isEmpty())
+            QVERIFY2(app.errors.errors[0].startsWith(expectedStart), qPrintable(app.errors.errors[0]));
+        if (content.isEmpty() && !saidBefore) {
             QVERIFY(app.errors.errors[0].contains(path));
             QVERIFY(app.errors.errors[0].contains(QStringLiteral("No such file")));
         }

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Virand developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 
-# Builds the Debian package, unpacks it and runs the terminal companion from the unpacked tree;
-# lintian must report no errors. Skipped (status 77) where dpkg-deb is missing.
+# Builds the Debian package, checks its description, unpacks it and runs the terminal companion from
+# the unpacked tree; lintian must report no errors. Skipped (status 77) where dpkg-deb is missing.
 #   tests/install/package_check.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
@@ -17,6 +17,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the dependencies do not come from the libraries"
 dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n || fail "Qt's Hungarian catalogue is not a dependency"
+description=$(dpkg-deb -f "$deb" Description)
+[[ $(wc -l <<<"$description") -gt 2 && $description != *";"* ]] || fail "the description reads: $description"
 dpkg-deb -x "$deb" "$work/root"
 name=$("$work/root/usr/bin/virand-almanac" --name Abigél) || fail "virand-almanac --name Abigél"
 # Abigél's name day in the Hungarian calendar is 9 February.

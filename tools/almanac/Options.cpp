@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // The options of virand-almanac: one table, one loop. A new option is one row and one function.
+// The table and the exit statuses below are the one source of --help, and the manual page is made
+// from --help at build time.
 #include "AlmanacCommands.h"
 #include "AlmanacTool.h"
 #include "IcsCommand.h"
@@ -120,6 +122,18 @@ constexpr std::array<Option, 7> Options = {{
     {"--version", nullptr, "the version", &printVersion, {}},
 }};
 
+struct ExitStatus {
+    int code;
+    const char* meaning;
+};
+
+constexpr std::array<ExitStatus, 4> ExitStatuses = {{
+    {ExitOk, "done"},
+    {ExitNotAName, "--name: the text is not a name of the list"},
+    {ExitUsage, "a malformed value, an unknown option or an argument out of place (one line on stderr)"},
+    {ExitNotesUnread, "--ics: the calendar was written without the notes, as Virand.dat could not be read"},
+}};
+
 ToolRun printHelp(const OptionCall&, const Clock&)
 {
     QString text = QStringLiteral("usage: virand-almanac [OPTION]\n"
@@ -132,6 +146,9 @@ ToolRun printHelp(const OptionCall&, const Clock&)
             call += QStringLiteral(" [%1 %2]").arg(QLatin1String(modifier.name), QString::fromUtf8(modifier.valueName));
         text += QStringLiteral("  %1\n      %2\n").arg(call, QString::fromUtf8(option.help));
     }
+    text += QStringLiteral("exit status:\n");
+    for (const ExitStatus& status : ExitStatuses)
+        text += QStringLiteral("  %1  %2\n").arg(status.code).arg(QString::fromUtf8(status.meaning));
     return {ExitOk, text, {}};
 }
 
