@@ -15,6 +15,7 @@
 #include "ui/TextLabel.h"
 #include "ui/TextRow.h"
 
+#include <QDir>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -44,6 +45,33 @@ QStringList unstorableCharacters(const QString& text)
                          .arg(place);
     }
     return found;
+}
+
+// A file name as the error box shows it: on one line, a line break in it shown as \n.
+QString nameOnOneLine(const QString& path)
+{
+    QString name = QDir::toNativeSeparators(path);
+    return name.replace(u'\n', QStringLiteral("\\n")).replace(u'\r', QStringLiteral("\\r"));
+}
+
+// Every value a Save writes is checked before the first is written: a Save stores all of the day or nothing.
+void checkStorable(const QString& text, const std::vector<std::pair<int, QString>>& pictures)
+{
+    // The file would refuse the text at its first such character; the user is told all of them and where
+    // they are, and the text stays in the box to be mended.
+    if (const QStringList unstorable = unstorableCharacters(text); !unstorable.isEmpty())
+        throw AppError(QStringLiteral("The diary text cannot be stored: code page 1250 has no %1")
+                           .arg(unstorable.join(QStringLiteral(", "))));
+    for (const auto& [frame, path] : pictures) {
+        const QString picture = QStringLiteral("The picture \"%1\" of frame %2 cannot be stored: ")
+                                    .arg(nameOnOneLine(path), QString::number(frame));
+        if (path.contains(u'\n') || path.contains(u'\r'))
+            throw AppError(picture + QStringLiteral("its file name holds a line break"));
+        if (const QStringList unstorable = unstorableCharacters(path); !unstorable.isEmpty())
+            throw AppError(
+                picture +
+                QStringLiteral("code page 1250 has no %1 of its file name").arg(unstorable.join(QStringLiteral(", "))));
+    }
 }
 
 } // namespace
@@ -183,11 +211,7 @@ void Diary::DiarySaveButtonClick()
     guarded(errors, [this] {
         const BoxDate date = selectedDate();
         const QString text = shownText();
-        // The file would refuse the text at its first such character; the user is told all of them and where
-        // they are, and the text stays in the box to be mended.
-        if (const QStringList unstorable = unstorableCharacters(text); !unstorable.isEmpty())
-            throw AppError(QStringLiteral("The diary text cannot be stored: code page 1250 has no %1")
-                               .arg(unstorable.join(QStringLiteral(", "))));
+        checkStorable(text, album->pathsToStore());
         file.WriteString(DiarySection, diaryKeyOf(date), text);
         album->storeFrames(date);
         if (!ConfirmDeleteButton->isHidden()) {

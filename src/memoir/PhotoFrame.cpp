@@ -28,18 +28,26 @@ void PhotoFrame::hold(const QImage& picture, QSize ownSize, const QString& path)
 {
     setPicture(picture, ownSize);
     FramePath = path;
+    loading = false;
+}
+
+void PhotoFrame::startLoading(const QString& path)
+{
+    FramePath = path;
+    loading = true;
 }
 
 void PhotoFrame::empty()
 {
     setPicture(QImage());
     FramePath.clear();
+    loading = false;
 }
 
 void PhotoFrame::openMenu(QPoint globalPosition)
 {
     // From the frame as it is when the menu opens.
-    enlargeAction->setEnabled(holdsPicture());
-    removeAction->setEnabled(holdsPicture());
+    enlargeAction->setEnabled(holdsChosenPicture());
+    removeAction->setEnabled(holdsChosenPicture());
     FrameMenu->popup(globalPosition);
 }
