@@ -8,11 +8,14 @@
 #include <QTransform>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE declared first
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <jerror.h>
@@ -20,9 +23,15 @@
 
 namespace {
 
-// libjpeg works on memory it allocates itself; a stream needing more than this (a progressive picture's
-// coefficients grow with its size) is refused by the memory manager instead of swapping the machine.
-constexpr long MaxDecoderMemory = 768L * 1024 * 1024;
+// A stream in one scan is decoded a band of rows at a time, in little memory, so six of them run side by side.
+// A stream in several scans (a progressive one) needs every coefficient of the picture at once before it can
+// show any of it: about two bytes a sample, 72 MB for a 24-megapixel photo sampled as cameras do, 144 MB for
+// one with full colour samples. Those are decoded one at a time, within this budget; a picture needing more is
+// refused before anything is allocated for it. libjpeg's memory manager holds every decoder to the same cap.
+constexpr qint64 MultiScanBudget = 256LL * 1024 * 1024;
+constexpr long MaxDecoderMemory = long(MultiScanBudget + 32LL * 1024 * 1024);
+// How often a decode waiting for its turn looks whether it has been given up.
+constexpr int TurnPollMilliseconds = 50;
 // A progressive stream may repeat scans without end; libjpeg's own tools cap them the same way.
 constexpr int MaxScans = 1000;
 constexpr std::size_t InputChunk = 16 * 1024;
@@ -39,20 +48,68 @@ struct Source {
     std::array<JOCTET, InputChunk> buffer;
 };
 
+struct Progress {
+    jpeg_progress_mgr pub;
+    const std::atomic<bool>* abandoned;
+};
+
 // Everything the decoding touches lives here, outside the frame that calls setjmp, so that nothing that
 // frame changes after setjmp is read after longjmp.
 struct Job {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     Source source;
-    jpeg_progress_mgr progress;
+    Progress progress;
     QSize fillSize;
     QSize stored;
     int orientation = 1;
     bool adobeInverted = false;
     std::vector<JSAMPLE> row;
     QImage image;
+    const std::atomic<bool>* abandoned = nullptr;
+    bool holdsTurn = false;
 };
+
+// The one turn for decodes in several scans.
+std::mutex turnMutex;
+std::condition_variable turnFree;
+bool turnTaken = false;
+
+// Waits for the turn; false when the decode was given up meanwhile.
+bool takeTurn(const std::atomic<bool>* abandoned)
+{
+    std::unique_lock lock(turnMutex);
+    while (turnTaken) {
+        if (abandoned && *abandoned)
+            return false;
+        turnFree.wait_for(lock, std::chrono::milliseconds(TurnPollMilliseconds));
+    }
+    turnTaken = true;
+    return true;
+}
+
+void giveTurnBack()
+{
+    {
+        const std::lock_guard lock(turnMutex);
+        turnTaken = false;
+    }
+    turnFree.notify_one();
+}
+
+// The memory libjpeg takes for the whole-picture coefficient arrays of a stream in several scans: one block of
+// 64 coefficients per 8 x 8 samples of each component, rounded up to whole MCUs as the decoder allocates them.
+qint64 coefficientBytes(j_decompress_ptr cinfo)
+{
+    qint64 bytes = 0;
+    for (int i = 0; i < cinfo->num_components; ++i) {
+        const jpeg_component_info& component = cinfo->comp_info[i];
+        const auto roundUp = [](qint64 value, qint64 step) { return (value + step - 1) / step * step; };
+        bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
+                 roundUp(component.height_in_blocks, component.v_samp_factor) * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
 
 j_common_ptr common(j_decompress_ptr cinfo)
 {
@@ -116,6 +173,10 @@ void limitScans(j_common_ptr cinfo)
 {
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxScans)
         failWith(cinfo, JERR_BAD_SCAN_SCRIPT);
+    // A decode past its deadline stops here instead of spending the machine's time on a picture nobody waits for.
+    const std::atomic<bool>* abandoned = reinterpret_cast<Progress*>(cinfo->progress)->abandoned;
+    if (abandoned && *abandoned)
+        failWith(cinfo, JERR_UNKNOWN_MARKER);
 }
 
 int readOrientation(j_decompress_ptr cinfo)
@@ -179,6 +240,14 @@ bool runDecoder(Job& job)
     jpeg_read_header(cinfo, TRUE);
     if (qint64(cinfo->image_width) * cinfo->image_height > MaxJpegPixels)
         failWith(common(cinfo), JERR_IMAGE_TOO_BIG);
+
+    if (jpeg_has_multiple_scans(cinfo)) {
+        if (coefficientBytes(cinfo) > MultiScanBudget)
+            failWith(common(cinfo), JERR_OUT_OF_MEMORY);
+        if (!takeTurn(job.abandoned))
+            failWith(common(cinfo), JERR_UNKNOWN_MARKER);
+        job.holdsTurn = true;
+    }
 
     job.orientation = readOrientation(cinfo);
     job.stored = QSize(static_cast<int>(cinfo->image_width), static_cast<int>(cinfo->image_height));
@@ -291,7 +360,7 @@ int exifOrientation(const unsigned char* data, qsizetype size)
     return 1;
 }
 
-QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize)
+QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize, const std::atomic<bool>* abandoned)
 {
     auto job = std::make_unique<Job>();
     job->fillSize = fillSize;
@@ -310,13 +379,17 @@ QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize)
     job->source.pub.resync_to_restart = jpeg_resync_to_restart;
     job->source.pub.term_source = termSource;
     job->cinfo.src = &job->source.pub;
-    job->progress.progress_monitor = limitScans;
-    job->cinfo.progress = &job->progress;
+    job->progress.pub.progress_monitor = limitScans;
+    job->progress.abandoned = abandoned;
+    job->cinfo.progress = &job->progress.pub;
+    job->abandoned = abandoned;
 
     const bool decoded = runDecoder(*job);
     const int code = job->errors.pub.msg_code;
     // Not jpeg_finish_decompress: whatever follows the picture in the file is of no use here.
     jpeg_destroy_decompress(&job->cinfo);
+    if (job->holdsTurn)
+        giveTurnBack();
     if (!decoded)
         throw AppError(QStringLiteral("JPEG error #%1").arg(code));
     if (ownSize)

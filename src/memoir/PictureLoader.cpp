@@ -4,18 +4,22 @@
 #include "common/AppError.h"
 #include "memoir/JpegDecoder.h"
 #include "memoir/MetafileConverter.h"
+#include "memoir/PictureFile.h"
 #include "memoir/PictureFit.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QPromise>
 #include <QThreadPool>
+#include <QTimer>
 
-#include <cerrno>
-#include <cstring>
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,16 +27,6 @@ namespace {
 constexpr int MaxReaderMegabytes = 256;
 // An icon file lists its pictures; a damaged one may claim thousands.
 constexpr int MaxIconEntries = 64;
-
-void openOrThrow(QFile& file)
-{
-    // Qt refuses a directory with a text of its own; the user is told the system's reason, as for the rest.
-    const bool directory = QFileInfo(file.fileName()).isDir();
-    if (directory || !file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(file.fileName()),
-                                directory ? QString::fromLocal8Bit(std::strerror(EISDIR)) : file.errorString()));
-}
 
 // The smallest picture that still fills its place in the magnifier: bitmaps and icons are read whole by Qt,
 // then scaled down so that six frames do not keep six photographs' worth of pixels.
@@ -80,9 +74,100 @@ QThreadPool& pictureThreads()
     return *pool;
 }
 
+std::atomic<int> deadlineMilliseconds{20000};
+
+// One load in a worker, shared by the worker and the watchdog: whichever of them comes first gives the
+// future its result.
+struct PictureWork {
+    QString path;
+    QPromise<LoadedPicture> promise;
+    std::atomic<bool> abandoned{false};
+    QMutex mutex;
+    bool started = false;
+    bool resolved = false;
+    QDeadlineTimer deadline;
+
+    // False when the other side has already given the result.
+    bool resolve(LoadedPicture loaded)
+    {
+        const QMutexLocker locker(&mutex);
+        if (resolved)
+            return false;
+        resolved = true;
+        promise.addResult(std::move(loaded));
+        promise.finish();
+        return true;
+    }
+};
+
+// Gives a load that has run past its deadline its error, so that the frames after it go on. Its worker may
+// be stuck for good (in open on a share that no longer answers): the pool gets a thread more for as long as
+// it is, so that stuck workers never leave the album without threads.
+class Watchdog : public QObject {
+public:
+    Watchdog()
+    {
+        timer.setInterval(100);
+        connect(&timer, &QTimer::timeout, this, &Watchdog::check);
+    }
+
+    void watch(const std::shared_ptr<PictureWork>& work)
+    {
+        works.push_back(work);
+        if (!timer.isActive())
+            timer.start();
+    }
+
+private:
+    void check()
+    {
+        std::erase_if(works, [](const std::weak_ptr<PictureWork>& entry) {
+            const std::shared_ptr<PictureWork> work = entry.lock();
+            if (!work)
+                return true;
+            const QMutexLocker locker(&work->mutex);
+            if (work->resolved)
+                return true;
+            if (!work->started || !work->deadline.hasExpired())
+                return false;
+            work->resolved = true;
+            work->abandoned = true;
+            pictureThreads().setMaxThreadCount(pictureThreads().maxThreadCount() + 1);
+            LoadedPicture late;
+            late.error = QStringLiteral("Cannot open file \"%1\". The picture did not load in %2 seconds")
+                             .arg(QDir::toNativeSeparators(work->path))
+                             .arg(pictureDeadline() / 1000.0);
+            work->promise.addResult(std::move(late));
+            work->promise.finish();
+            return true;
+        });
+        if (works.empty())
+            timer.stop();
+    }
+
+    QTimer timer;
+    std::vector<std::weak_ptr<PictureWork>> works;
+};
+
+Watchdog& watchdog()
+{
+    static auto* dog = new Watchdog;
+    return *dog;
+}
+
 } // namespace
 
-QImage loadPicture(const QString& path, QSize* ownSize)
+int pictureDeadline()
+{
+    return deadlineMilliseconds;
+}
+
+void setPictureDeadline(int milliseconds)
+{
+    deadlineMilliseconds = milliseconds;
+}
+
+QImage loadPicture(const QString& path, QSize* ownSize, const std::atomic<bool>* abandoned)
 {
     const QString extension = QFileInfo(path).suffix();
     const QString type = extension.toLower();
@@ -95,9 +180,9 @@ QImage loadPicture(const QString& path, QSize* ownSize)
         throw AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 
     QFile file(path);
-    openOrThrow(file);
+    openPictureFile(file);
     if (jpeg)
-        return decodeJpeg(file, MagnifierSize, ownSize);
+        return decodeJpeg(file, MagnifierSize, ownSize, abandoned);
     if (bitmap)
         return readWithQt(file, "bmp", QStringLiteral("Bitmap image is not valid"), ownSize);
     if (icon)
@@ -110,20 +195,27 @@ QImage loadPicture(const QString& path, QSize* ownSize)
 
 QFuture<LoadedPicture> loadPictureAsync(const QString& path)
 {
-    auto promise = std::make_shared<QPromise<LoadedPicture>>();
-    QFuture<LoadedPicture> future = promise->future();
-    promise->start();
-    pictureThreads().start([promise, path] {
+    auto work = std::make_shared<PictureWork>();
+    work->path = path;
+    QFuture<LoadedPicture> future = work->promise.future();
+    work->promise.start();
+    watchdog().watch(work);
+    pictureThreads().start([work] {
+        {
+            const QMutexLocker locker(&work->mutex);
+            work->started = true;
+            work->deadline.setRemainingTime(pictureDeadline());
+        }
         LoadedPicture loaded;
         try {
-            loaded.picture = loadPicture(path, &loaded.ownSize);
+            loaded.picture = loadPicture(work->path, &loaded.ownSize, &work->abandoned);
         } catch (const AppError& error) {
             loaded.error = error.text();
         } catch (const std::bad_alloc&) {
             loaded.error = QStringLiteral("Out of memory");
         }
-        promise->addResult(std::move(loaded));
-        promise->finish();
+        if (!work->resolve(std::move(loaded)))
+            pictureThreads().setMaxThreadCount(pictureThreads().maxThreadCount() - 1);
     });
     return future;
 }

@@ -10,16 +10,19 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
+#include <QLocalServer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <jerror.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -209,6 +212,80 @@ private slots:
         const QString metafile = dir.filePath(QStringLiteral("album.wmf"));
         QVERIFY(QDir().mkpath(metafile));
         QVERIFY(loadError(metafile).startsWith(QStringLiteral("Cannot open file")));
+    }
+
+    // Only regular files are read: a pipe would make the open wait for a writer for ever, a device would
+    // read without end. Each is refused with the open error at once.
+    void notRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << QStringLiteral("fifo");
+        QTest::newRow("pipe as metafile") << QStringLiteral("fifo wmf");
+        QTest::newRow("socket") << QStringLiteral("socket");
+        QTest::newRow("link to a device") << QStringLiteral("device");
+    }
+    void notRegularFiles()
+    {
+        QFETCH(QString, kind);
+        const QString path = dir.filePath(
+            QStringLiteral("odd-%1.%2").arg(QTest::currentDataTag(), kind.endsWith(u"wmf") ? "wmf" : "jpg"));
+        QLocalServer server;
+        if (kind.startsWith(u"fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"socket")
+            QVERIFY(server.listen(path));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QCOMPARE(loadError(path),
+                 QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(QDir::toNativeSeparators(path)));
+    }
+
+    // A load that runs past its deadline (its worker stuck, as in an open on a share that no longer answers)
+    // gets an error; loads after it still get workers, however many are stuck.
+    void overdueLoadsGiveWayToLaterOnes()
+    {
+        const HelperScope scope(QStringLiteral(HOSTILE_METAFILE_HELPER), {512LL * 1024 * 1024, 60, 60000});
+        const int previousDeadline = pictureDeadline();
+        setPictureDeadline(300);
+        QStringList stuck;
+        std::vector<QFuture<LoadedPicture>> overdue;
+        for (int i = 0; i < 8; ++i) {
+            stuck << dir.filePath(QStringLiteral("stuck%1.emf").arg(i));
+            QVERIFY(writeFile(stuck.last(), "gate"));
+            overdue.push_back(loadPictureAsync(stuck.last()));
+        }
+        const QString good = dir.filePath(QStringLiteral("after.jpg"));
+        QVERIFY(writeFile(good, jpegBytes(redBlue())));
+        QFuture<LoadedPicture> later = loadPictureAsync(good);
+        const bool laterLoaded = QTest::qWaitFor([&] { return later.isFinished(); }, 20000);
+        const bool allOverdue = QTest::qWaitFor(
+            [&] { return std::all_of(overdue.begin(), overdue.end(), [](const auto& f) { return f.isFinished(); }); },
+            20000);
+        for (const QString& path : stuck)
+            writeFile(path + QStringLiteral(".open"), "open");
+        setPictureDeadline(previousDeadline);
+        QVERIFY(laterLoaded);
+        QVERIFY(later.result().ok());
+        QVERIFY(allOverdue);
+        for (std::size_t i = 0; i < overdue.size(); ++i)
+            QCOMPARE(overdue[i].result().error,
+                     QStringLiteral("Cannot open file \"%1\". The picture did not load in 0.3 seconds")
+                         .arg(QDir::toNativeSeparators(stuck[int(i)])));
+
+        // In a day's load the overdue picture is the frame's error, as any other.
+        setPictureDeadline(300);
+        const QString held = dir.filePath(QStringLiteral("held.emf"));
+        QVERIFY(writeFile(held, "gate"));
+        DayPictureLoader loader;
+        QSignalSpy failed(&loader, &DayPictureLoader::pictureFailed);
+        QSignalSpy finished(&loader, &DayPictureLoader::finished);
+        loader.start({good, held, good});
+        const bool dayFinished = finished.wait(20000);
+        writeFile(held + QStringLiteral(".open"), "open");
+        setPictureDeadline(previousDeadline);
+        QVERIFY(dayFinished);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toInt(), 1);
     }
 
     // A picture declaring 60000 x 60000 is refused before its 3.6 billion pixels get any memory.
