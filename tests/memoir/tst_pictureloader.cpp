@@ -298,6 +298,40 @@ private slots:
         QVERIFY(maxResidentKilobytes() - before < 64 * 1024);
     }
 
+    // A progressive JPEG needs all its coefficients at once, about 2 bytes a sample. Six crafted files of a few
+    // hundred bytes declaring 14000 x 14000 (600 MB to 1.2 GB of coefficients each) are refused before they
+    // get that memory; six declaring 6000 x 4000 are decoded (grey where data is missing), one at a time, so
+    // the process grows by about one picture's coefficients, not six.
+    void progressiveMemoryBounded_data()
+    {
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("14000 x 14000") << QSize(14000, 14000) << jpegError(JERR_OUT_OF_MEMORY);
+        QTest::newRow("6000 x 4000") << QSize(6000, 4000) << QString();
+    }
+    void progressiveMemoryBounded()
+    {
+        QFETCH(QSize, declared);
+        QFETCH(QString, error);
+        const QByteArray crafted =
+            withDeclaredSize(progressiveJpegBytes(redBlue()), declared.width(), declared.height());
+        QVERIFY(crafted.size() < 1000);
+        const long before = maxResidentKilobytes();
+        std::vector<QFuture<LoadedPicture>> loads;
+        for (int i = 0; i < 6; ++i) {
+            const QString path = dir.filePath(QStringLiteral("crafted%1.jpg").arg(i));
+            QVERIFY(writeFile(path, crafted));
+            loads.push_back(loadPictureAsync(path));
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] { return std::all_of(loads.begin(), loads.end(), [](const auto& f) { return f.isFinished(); }); },
+            60000));
+        for (const auto& load : loads)
+            QCOMPARE(load.result().error, error);
+        const long grownMegabytes = (maxResidentKilobytes() - before) / 1024;
+        QVERIFY2(grownMegabytes < 200, qPrintable(QString::number(grownMegabytes)));
+    }
+
     // The decoder's own scale: the smallest n/8 that still covers the picture's place in the magnifier
     // (615 x 375), sizes rounded up as libjpeg does. Expected sizes worked out by hand.
     void jpegDecodedScaled_data()
