@@ -1,9 +1,18 @@
 // The diary's writing box.
 #include "memoir/DiaryTextEdit.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 DiaryTextEdit::DiaryTextEdit(QWidget* parent, QRect geometry, QString promptText)
     : TransparentTextBox(parent, geometry, false)
@@ -13,15 +22,66 @@ DiaryTextEdit::DiaryTextEdit(QWidget* parent, QRect geometry, QString promptText
     // Dropped text is a paste by other means.
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
+    fitWholeLines();
+}
+
+qreal DiaryTextEdit::lineHeight() const
+{
+    // Two lines laid out as the box lays out its own: the step from one to the next.
+    QTextDocument probe;
+    probe.setDefaultFont(document()->defaultFont());
+    probe.setDefaultTextOption(document()->defaultTextOption());
+    probe.setDocumentMargin(0);
+    probe.documentLayout()->setPaintDevice(document()->documentLayout()->paintDevice());
+    probe.setPlainText(QStringLiteral("Ág") + QChar(QChar::LineSeparator) + QStringLiteral("Ág"));
+    probe.documentLayout()->documentSize();
+    const QTextLayout* layout = probe.begin().layout();
+    if (layout->lineCount() == 2 && layout->lineAt(1).y() > layout->lineAt(0).y())
+        return layout->lineAt(1).y() - layout->lineAt(0).y();
+    return QFontMetricsF(document()->defaultFont()).lineSpacing();
+}
+
+void DiaryTextEdit::fitWholeLines()
+{
+    const qreal line = lineHeight();
+    const int boxHeight = height() - 2 * frameWidth();
+    const int textHeight = std::max(1, int(std::floor(std::floor(boxHeight / line) * line + 0.01)));
+    setViewportMargins(0, 0, 0, std::max(0, boxHeight - textHeight));
+    verticalScrollBar()->setSingleStep(std::max(1, qRound(line)));
+}
+
+void DiaryTextEdit::resizeEvent(QResizeEvent* event)
+{
+    fitWholeLines();
+    TransparentTextBox::resizeEvent(event);
+}
+
+void DiaryTextEdit::changeEvent(QEvent* event)
+{
+    TransparentTextBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitWholeLines();
 }
 
 void DiaryTextEdit::scrollLines(int lines)
 {
     QScrollBar* bar = verticalScrollBar();
-    const auto step = lines < 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
-    // The bar's single step is one line of the page font; the bar stops at its ends by itself.
-    for (int i = 0; i < std::abs(lines); ++i)
-        bar->triggerAction(step);
+    // The tops of the laid-out lines, in the document's coordinates, which are the bar's.
+    std::vector<qreal> tops;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const qreal blockTop = document()->documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            tops.push_back(blockTop + layout->lineAt(i).y());
+    }
+    if (tops.empty())
+        return;
+    // The line at the top now: the first whose top is not above the box's (half a pixel for rounding).
+    const auto top = std::lower_bound(tops.begin(), tops.end(), bar->value() - 0.5);
+    const auto first = std::distance(tops.begin(), top);
+    const auto target = std::clamp<qsizetype>(first + lines, 0, qsizetype(tops.size()) - 1);
+    // The bar stops at its ends by itself.
+    bar->setValue(int(std::ceil(tops[std::size_t(target)] - 0.5)));
 }
 
 void DiaryTextEdit::mousePressEvent(QMouseEvent* event)

@@ -10,12 +10,19 @@
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -375,27 +382,51 @@ private slots:
         QCOMPARE(shown(m), u"elveszne"_s);
     }
 
-    // Twelve lines a click, stopping at the text's ends.
+    // Twelve lines a click, stopping at the text's ends, and never a line cut at the top of the box: the lines
+    // are read off the box's own layout. Also run at another screen scale, where a line is no whole number
+    // of pixels.
     void scrolling()
     {
         MemoirFixture m;
         QStringList words;
         for (int i = 1; i <= 400; ++i)
             words << QString::number(i);
-        m.diary->DiaryTextBox->setPlainText(words.join(u' '));
-        QScrollBar* bar = m.diary->DiaryTextBox->verticalScrollBar();
-        // The bar's single step is the text box's line.
-        const int line = bar->singleStep();
-        QVERIFY(line > 0);
-        QVERIFY(bar->maximum() > 12 * line);
+        DiaryTextEdit* box = m.diary->DiaryTextBox;
+        box->setPlainText(words.join(u' '));
+        QScrollBar* bar = box->verticalScrollBar();
+        std::vector<qreal> tops;
+        const QTextLayout* layout = box->document()->begin().layout();
+        box->document()->documentLayout()->documentSize();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            tops.push_back(layout->lineAt(i).y());
+        QVERIFY(tops.size() > 40);
+        const qreal line = tops[1] - tops[0];
+        // The box shows whole lines, no less than it has room for.
+        const qreal shownLines = box->viewport()->height() / line;
+        QVERIFY2(qAbs(shownLines - std::round(shownLines)) < 0.05, qPrintable(QString::number(shownLines)));
+        QVERIFY(box->height() - box->viewport()->height() < line);
+
+        const auto topLine = [&] {
+            const auto at =
+                std::find_if(tops.begin(), tops.end(), [&](qreal top) { return qAbs(top - bar->value()) < 0.5; });
+            return at == tops.end() ? -1 : int(at - tops.begin());
+        };
         m.click(m.diary->ScrollDownButton);
-        QCOMPARE(bar->value(), 12 * line);
+        QCOMPARE(topLine(), 12);
+        m.click(m.diary->ScrollDownButton);
+        QCOMPARE(topLine(), 24);
+        m.click(m.diary->ScrollUpButton);
+        QCOMPARE(topLine(), 12);
         m.click(m.diary->ScrollUpButton);
         m.click(m.diary->ScrollUpButton);
         QCOMPARE(bar->value(), 0);
-        for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i)
+        int clicks = 0;
+        for (; clicks < 100 && bar->value() < bar->maximum(); ++clicks) {
             m.click(m.diary->ScrollDownButton);
+            QVERIFY2(topLine() >= 0, qPrintable(QString::number(bar->value())));
+        }
         QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(clicks, int(tops.size() - std::lround(shownLines) + 11) / 12);
     }
 };
 
