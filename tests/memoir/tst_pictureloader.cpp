@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include <jerror.h>
 #include <sys/resource.h>
@@ -93,6 +94,68 @@ QByteArray progressiveJpegBytes(const QImage& image)
     writer.setProgressiveScanWrite(true);
     writer.write(image);
     return bytes;
+}
+
+// One picture of an icon file: its directory entry (the offset filled in when the file is put together) and
+// its data, a bitmap as Qt's icon writer stores it or a PNG.
+struct IconPicture {
+    QByteArray entry;
+    QByteArray data;
+};
+
+IconPicture bitmapIconPicture(const QImage& image)
+{
+    const QByteArray icon = bitmapBytes(image, "ICO");
+    return {icon.mid(6, 16), icon.mid(22)};
+}
+
+IconPicture pngIconPicture(const QImage& image)
+{
+    const QByteArray png = bitmapBytes(image, "PNG");
+    QByteArray entry(16, '\0');
+    entry[0] = char(image.width() >= 256 ? 0 : image.width());
+    entry[1] = char(image.height() >= 256 ? 0 : image.height());
+    entry[4] = 1;
+    entry[6] = 32;
+    for (int i = 0; i < 4; ++i)
+        entry[8 + i] = char((png.size() >> (8 * i)) & 0xFF);
+    return {entry, png};
+}
+
+// An icon file whose directory lists `listed` (indexes into `pictures`, a picture may be listed many times);
+// each picture's data is stored once.
+QByteArray iconFile(const QList<IconPicture>& pictures, const QList<int>& listed)
+{
+    QByteArray directory("\0\0\1\0", 4);
+    directory.append(char(listed.size() & 0xFF)).append(char(listed.size() >> 8));
+    QList<quint32> offsets;
+    quint32 offset = quint32(6 + 16 * listed.size());
+    QByteArray data;
+    for (const IconPicture& picture : pictures) {
+        offsets << offset + quint32(data.size());
+        data += picture.data;
+    }
+    for (const int index : listed) {
+        QByteArray entry = pictures[index].entry;
+        for (int i = 0; i < 4; ++i)
+            entry[12 + i] = char((offsets[index] >> (8 * i)) & 0xFF);
+        directory += entry;
+    }
+    return directory + data;
+}
+
+QImage filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 long maxResidentKilobytes()
@@ -286,6 +349,68 @@ private slots:
         QVERIFY(dayFinished);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.at(0).at(0).toInt(), 1);
+    }
+
+    // Of an icon's pictures only the one that shows best is decoded: the largest in the magnifier, and of
+    // those the one with the fewest pixels. The own size is the chosen picture's.
+    void iconPicksOnePicture_data()
+    {
+        QTest::addColumn<QByteArray>("icon");
+        QTest::addColumn<QSize>("own");
+        QTest::addColumn<QColor>("colour");
+        const IconPicture small = bitmapIconPicture(filled({16, 16}, Qt::red));
+        const IconPicture middle = bitmapIconPicture(filled({48, 48}, Qt::green));
+        const IconPicture large = pngIconPicture(filled({256, 256}, Qt::blue));
+        const IconPicture huge = pngIconPicture(filled({1024, 1024}, Qt::yellow));
+        const IconPicture enough = pngIconPicture(filled({400, 400}, Qt::magenta));
+        // clang-format off
+        QTest::newRow("largest, listed between")   << iconFile({small, large, middle}, {0, 1, 2}) << QSize(256, 256) << QColor(Qt::blue);
+        QTest::newRow("bitmaps only")              << iconFile({small, middle}, {1, 0})          << QSize(48, 48)   << QColor(Qt::green);
+        QTest::newRow("fills the magnifier: fewest pixels") << iconFile({huge, enough}, {0, 1}) << QSize(400, 400) << QColor(Qt::magenta);
+        QTest::newRow("entry past the end skipped") << iconFile({middle, large}, {0, 1}).chopped(10) << QSize(48, 48) << QColor(Qt::green);
+        // clang-format on
+    }
+    void iconPicksOnePicture()
+    {
+        QFETCH(QByteArray, icon);
+        QFETCH(QSize, own);
+        QFETCH(QColor, colour);
+        const QString path = dir.filePath(QStringLiteral("picks.ico"));
+        QVERIFY(writeFile(path, icon));
+        QSize ownSize;
+        QString error;
+        QImage picture;
+        try {
+            picture = loadPicture(path, &ownSize);
+        } catch (const AppError& failure) {
+            error = failure.text();
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(ownSize, own);
+        QVERIFY2(near(picture.pixel(picture.width() / 2, picture.height() / 2), colour),
+                 qPrintable(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)).name()));
+    }
+
+    // A damaged icon whose 100 entries all point at one 4096 x 4096 PNG costs one decode of it, not a hundred:
+    // its processor time is compared with that of an icon listing the PNG once.
+    void iconOfManyEntriesDecodesOne()
+    {
+        const IconPicture png = pngIconPicture(filled({4096, 4096}, Qt::darkCyan));
+        const QString once = dir.filePath(QStringLiteral("once.ico"));
+        const QString hundred = dir.filePath(QStringLiteral("hundred.ico"));
+        QVERIFY(writeFile(once, iconFile({png}, {0})));
+        QVERIFY(writeFile(hundred, iconFile({png}, QList<int>(100, 0))));
+        const auto cpuOf = [](const QString& path, QSize& own) {
+            const double start = threadCpuSeconds();
+            loadPicture(path, &own);
+            return threadCpuSeconds() - start;
+        };
+        QSize ownOnce, ownHundred;
+        const double one = cpuOf(once, ownOnce);
+        const double many = cpuOf(hundred, ownHundred);
+        QCOMPARE(ownOnce, QSize(4096, 4096));
+        QCOMPARE(ownHundred, QSize(4096, 4096));
+        QVERIFY2(many < 4 * one + 0.5, qPrintable(QStringLiteral("%1 s against %2 s").arg(many).arg(one)));
     }
 
     // A picture declaring 60000 x 60000 is refused before its 3.6 billion pixels get any memory.
