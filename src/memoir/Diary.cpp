@@ -187,9 +187,7 @@ BoxDate Diary::selectedDate() const
 QString Diary::shownText() const
 {
     // The raw text keeps no-break spaces, which the plain text would turn into blanks.
-    QString text = DiaryTextBox->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u' ').replace(QChar::LineSeparator, u' ');
-    return text;
+    return DiaryTextBox->text().replace(QChar::LineSeparator, u' ');
 }
 
 void Diary::LoadDiaryDay()

@@ -7,12 +7,23 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace {
+
+// A piece's length, about; a piece that grows past MaxPieceChars is split again.
+constexpr qsizetype PieceChars = 2000;
+constexpr qsizetype MaxPieceChars = 4 * PieceChars;
+// Text laid out beyond a piece's chosen end, so that the lines before it break as in the whole paragraph.
+constexpr qsizetype LookAheadChars = 800;
+
+} // namespace
 
 DiaryTextEdit::DiaryTextEdit(QWidget* parent, QRect geometry, QString promptText)
     : TransparentTextBox(parent, geometry, false)
@@ -23,6 +34,144 @@ DiaryTextEdit::DiaryTextEdit(QWidget* parent, QRect geometry, QString promptText
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     fitWholeLines();
+    connect(document(), &QTextDocument::contentsChange, this, &DiaryTextEdit::noteChange);
+}
+
+void DiaryTextEdit::setPlainText(const QString& text)
+{
+    QString pieces;
+    pieces.reserve(text.size() + text.size() / PieceChars + 1);
+    qsizetype from = 0;
+    for (const qsizetype start : pieceStarts(text)) {
+        pieces += QStringView(text).sliced(from, start - from);
+        pieces += u'\n';
+        from = start;
+    }
+    pieces += QStringView(text).sliced(from);
+    mending = true;
+    TransparentTextBox::setPlainText(pieces);
+    mending = false;
+    changedFrom = changedTo = -1;
+}
+
+QString DiaryTextEdit::toPlainText() const
+{
+    return TransparentTextBox::toPlainText().remove(u'\n');
+}
+
+QString DiaryTextEdit::text() const
+{
+    return document()->toRawText().remove(QChar::ParagraphSeparator);
+}
+
+void DiaryTextEdit::layOut(QTextLayout& layout) const
+{
+    const qreal width = document()->textWidth() > 0 ? document()->textWidth() : viewport()->width();
+    layout.setFont(document()->defaultFont());
+    layout.setTextOption(document()->defaultTextOption());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+}
+
+QList<qsizetype> DiaryTextEdit::pieceStarts(const QString& text) const
+{
+    QList<qsizetype> starts;
+    qsizetype from = 0;
+    while (text.size() - from > MaxPieceChars / 2) {
+        // Laid out from a line's start, a stretch breaks into the paragraph's own lines, but for its last two,
+        // which a word cut at the stretch's end can move.
+        QTextLayout stretch(text.mid(from, PieceChars + LookAheadChars), QFont(),
+                            document()->documentLayout()->paintDevice());
+        layOut(stretch);
+        if (stretch.lineCount() < 3)
+            break;
+        int line = 1;
+        while (line < stretch.lineCount() - 2 && stretch.lineAt(line).textStart() < PieceChars)
+            ++line;
+        from += stretch.lineAt(line).textStart();
+        starts << from;
+    }
+    return starts;
+}
+
+bool DiaryTextEdit::joinsAsLines(const QTextBlock& a, const QTextBlock& b) const
+{
+    // An empty piece would show as an empty line.
+    if (a.length() <= 1 || b.length() <= 1)
+        return false;
+    QTextLayout first(a.text(), QFont(), document()->documentLayout()->paintDevice());
+    layOut(first);
+    const QTextLine last = first.lineAt(first.lineCount() - 1);
+    const QString lastLine = a.text().mid(last.textStart());
+    QTextLayout joined(lastLine + b.text().left(LookAheadChars), QFont(), document()->documentLayout()->paintDevice());
+    layOut(joined);
+    return joined.lineCount() > 1 && joined.lineAt(0).textLength() == lastLine.size();
+}
+
+void DiaryTextEdit::noteChange(int position, int removed, int added)
+{
+    Q_UNUSED(removed);
+    if (mending)
+        return;
+    changedFrom = changedFrom < 0 ? position : std::min(changedFrom, position);
+    changedTo = std::max(changedTo, position + added);
+    // Changes not made by a key (an undo from the menu-less box cannot happen, but a program's insert can)
+    // are mended once control is back in the event loop.
+    if (!mendQueued) {
+        mendQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mendQueued = false;
+                mendPieces();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void DiaryTextEdit::mendPieces()
+{
+    if (changedFrom < 0 || mending)
+        return;
+    mending = true;
+    QTextCursor edit(document());
+    // Part of the change that made it necessary, so that an undo takes both back.
+    edit.joinPreviousEditBlock();
+    QTextBlock start = document()->findBlock(changedFrom);
+    if (start.previous().isValid())
+        start = start.previous();
+    int position = start.position();
+    const int end = changedTo;
+    while (true) {
+        const QTextBlock a = document()->findBlock(position);
+        if (!a.isValid())
+            break;
+        if (a.length() > MaxPieceChars) {
+            QTextLayout lines(a.text(), QFont(), document()->documentLayout()->paintDevice());
+            layOut(lines);
+            if (lines.lineCount() > 1) {
+                edit.setPosition(a.position() + lines.lineAt(lines.lineCount() / 2).textStart());
+                edit.insertBlock();
+                continue;
+            }
+        }
+        const QTextBlock b = a.next();
+        if (!b.isValid())
+            break;
+        if (!joinsAsLines(a, b)) {
+            edit.setPosition(b.position() - 1);
+            edit.deleteChar();
+            continue;
+        }
+        if (b.position() > end)
+            break;
+        position = b.position();
+    }
+    edit.endEditBlock();
+    mending = false;
+    changedFrom = changedTo = -1;
 }
 
 qreal DiaryTextEdit::lineHeight() const
@@ -86,7 +235,8 @@ void DiaryTextEdit::scrollLines(int lines)
 
 void DiaryTextEdit::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && toPlainText() == prompt)
+    if (event->button() == Qt::LeftButton && document()->characterCount() == prompt.size() + 1 &&
+        toPlainText() == prompt)
         clear();
     TransparentTextBox::mousePressEvent(event);
 }
@@ -106,7 +256,45 @@ void DiaryTextEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Between two pieces, Backspace and Delete take the character beyond the piece's end, as in one paragraph.
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection() && event->modifiers() == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Backspace && cursor.atBlockStart() && cursor.block().previous().isValid()) {
+            cursor.movePosition(QTextCursor::PreviousCharacter);
+            cursor.deletePreviousChar();
+            setTextCursor(cursor);
+            mendPieces();
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() && cursor.block().next().isValid()) {
+            cursor.movePosition(QTextCursor::NextCharacter);
+            cursor.deleteChar();
+            setTextCursor(cursor);
+            mendPieces();
+            event->accept();
+            return;
+        }
+    }
     TransparentTextBox::keyPressEvent(event);
+    // A piece's end and the next piece's start are one place in the text: a step onto a piece's end goes on.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        cursor = textCursor();
+        if (cursor.atBlockEnd() && cursor.block().next().isValid()) {
+            const auto mode =
+                event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+            cursor.movePosition(
+                event->key() == Qt::Key_Left ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter, mode);
+            setTextCursor(cursor);
+        }
+    }
+    mendPieces();
+}
+
+void DiaryTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    TransparentTextBox::inputMethodEvent(event);
+    mendPieces();
 }
 
 bool DiaryTextEdit::canInsertFromMimeData(const QMimeData*) const
