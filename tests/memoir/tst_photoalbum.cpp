@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -231,6 +233,29 @@ private slots:
         QVERIFY(!m.frame(2)->holdsPicture());
         QVERIFY(!m.frame(3)->holdsPicture());
         QCOMPARE(m.file.ReadSection(PhotoSection).size(), 3);
+    }
+
+    // A pipe saved as a frame's picture (a file that never opens) is reported at once when its turn comes, and
+    // the album goes on loading: another date's pictures show.
+    void pictureOnAPipe()
+    {
+        MemoirFixture m;
+        const QString pipe = m.app.dir.filePath(u"pipe.jpg"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString good = m.picture(u"good.jpg"_s, {40, 40});
+        for (int n = 1; n <= 6; ++n)
+            m.file.WriteString(PhotoSection, photoKey(u"06"_s, n), n == 1 ? good : pipe);
+        m.file.WriteString(PhotoSection, photoKey(u"07"_s, 3), good);
+        m.pickDate(u"2013"_s, 5, u"06"_s);
+        QVERIFY(m.settled());
+        QCOMPARE(m.app.errors.errors,
+                 QStringList{u"Cannot open file \"%1\". Not a regular file"_s.arg(QDir::toNativeSeparators(pipe))});
+        QVERIFY(m.frame(1)->holdsPicture());
+        QVERIFY(!m.frame(2)->holdsPicture());
+        m.pickDate(u"2013"_s, 5, u"07"_s);
+        QVERIFY(m.settled());
+        QVERIFY(m.frame(3)->holdsPicture());
+        QCOMPARE(m.app.errors.errors.size(), 1);
     }
 
     // Picking a date while the pictures of another are still decoded, and saving before they arrive: only
