@@ -22,6 +22,7 @@
 #include <ctime>
 
 #include <jerror.h>
+#include <jpeglib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -156,6 +157,94 @@ double threadCpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Something like a photo, so that a progressive stream carries many nonzero coefficients and refinements.
+QImage grainy(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 27) - 16;
+            line[x] = qRgb(qBound(0, x * 255 / size.width() + grain, 255), qBound(0, (x ^ y) % 256 + grain, 255),
+                           qBound(0, y * 255 / size.height() - grain, 255));
+        }
+    }
+    return image;
+}
+
+// A progressive JPEG written by libjpeg with its standard progression (successive approximation included),
+// its colour sampled `sampling` times more coarsely in both directions, or grey.
+QByteArray libjpegProgressive(const QImage& image, int sampling, bool grey)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = JDIMENSION(image.width());
+    cinfo.image_height = JDIMENSION(image.height());
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 92, TRUE);
+    if (!grey) {
+        cinfo.comp_info[0].h_samp_factor = sampling;
+        cinfo.comp_info[0].v_samp_factor = sampling;
+    }
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(image.width()) * 3);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(cinfo.next_scanline)));
+        for (int x = 0; x < image.width(); ++x) {
+            if (grey) {
+                row[std::size_t(x)] = JSAMPLE(qGray(line[x]));
+            } else {
+                row[std::size_t(x) * 3] = JSAMPLE(qRed(line[x]));
+                row[std::size_t(x) * 3 + 1] = JSAMPLE(qGreen(line[x]));
+                row[std::size_t(x) * 3 + 2] = JSAMPLE(qBlue(line[x]));
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
+    std::free(out);
+    return bytes;
+}
+
+// libjpeg's own decode of the stream at scale n/8, with its whole coefficient arrays: the reference.
+QImage libjpegDecode(const QByteArray& bytes, int eighths)
+{
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.scale_num = unsigned(eighths);
+    cinfo.scale_denom = 8;
+    const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
+    jpeg_start_decompress(&cinfo);
+    QImage image(int(cinfo.output_width), int(cinfo.output_height),
+                 grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return image;
 }
 
 long maxResidentKilobytes()
@@ -423,10 +512,45 @@ private slots:
         QVERIFY(maxResidentKilobytes() - before < 64 * 1024);
     }
 
-    // A progressive JPEG needs all its coefficients at once, about 2 bytes a sample. Six crafted files of a few
-    // hundred bytes declaring 14000 x 14000 (600 MB to 1.2 GB of coefficients each) are refused before they
-    // get that memory; six declaring 6000 x 4000 are decoded (grey where data is missing), one at a time, so
-    // the process grows by about one picture's coefficients, not six.
+    // A progressive picture is decoded keeping only the coefficients its scaled output is made from: the
+    // result is libjpeg's own decode with all of them, pixel for pixel, at 1/8 (the DC alone for full-size
+    // samples, more for colour sampled at half resolution) and at 2/8.
+    void progressiveKeepsWhatItShows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("sampling");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<int>("eighths");
+        // clang-format off
+        QTest::newRow("1/8, colour at half resolution") << QSize(4800, 3200) << 2 << false << 1;
+        QTest::newRow("1/8, full colour samples")      << QSize(4800, 3200) << 1 << false << 1;
+        QTest::newRow("1/8, grey, odd size")           << QSize(4801, 3203) << 1 << true  << 1;
+        QTest::newRow("2/8, colour at half resolution") << QSize(2400, 1600) << 2 << false << 2;
+        QTest::newRow("2/8, full colour samples")      << QSize(2400, 1600) << 1 << false << 2;
+        // clang-format on
+    }
+    void progressiveKeepsWhatItShows()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, sampling);
+        QFETCH(bool, grey);
+        QFETCH(int, eighths);
+        const QByteArray bytes = libjpegProgressive(grainy(size), sampling, grey);
+        const QString path = dir.filePath(QStringLiteral("lean.jpg"));
+        QVERIFY(writeFile(path, bytes));
+        QString error;
+        const QImage picture = tryLoad(path, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QImage reference = libjpegDecode(bytes, eighths);
+        QCOMPARE(picture.size(), reference.size());
+        QCOMPARE(picture.format(), reference.format());
+        QVERIFY(picture == reference);
+    }
+
+    // libjpeg would keep all of a progressive JPEG's coefficients at once, about 2 bytes a sample. Six crafted
+    // files of a few hundred bytes declaring 14000 x 14000 (600 MB to 1.2 GB of coefficients each) are refused
+    // before they get any memory; six declaring 6000 x 4000 (72 to 144 MB each) are decoded (grey where data is
+    // missing) keeping only what their scaled output needs, one at a time.
     void progressiveMemoryBounded_data()
     {
         QTest::addColumn<QSize>("declared");
@@ -454,7 +578,7 @@ private slots:
         for (const auto& load : loads)
             QCOMPARE(load.result().error, error);
         const long grownMegabytes = (maxResidentKilobytes() - before) / 1024;
-        QVERIFY2(grownMegabytes < 200, qPrintable(QString::number(grownMegabytes)));
+        QVERIFY2(grownMegabytes < 100, qPrintable(QString::number(grownMegabytes)));
     }
 
     // The decoder's own scale: the smallest n/8 that still covers the picture's place in the magnifier

@@ -1,0 +1,9 @@
+// Freed memory handed back with glibc's malloc_trim, which also releases the free pages inside every thread's heap.
+#include "memoir/FreedMemory.h"
+
+#include <malloc.h>
+
+void returnFreedMemory()
+{
+    malloc_trim(0);
+}
