@@ -48,6 +48,8 @@ void DiaryTextEdit::setPlainText(const QString& text)
         from = start;
     }
     pieces += QStringView(text).sliced(from);
+    pieceWidth = textWidth();
+    pieceFont = document()->defaultFont();
     mending = true;
     TransparentTextBox::setPlainText(pieces);
     mending = false;
@@ -66,7 +68,7 @@ QString DiaryTextEdit::text() const
 
 void DiaryTextEdit::layOut(QTextLayout& layout) const
 {
-    const qreal width = document()->textWidth() > 0 ? document()->textWidth() : viewport()->width();
+    const qreal width = textWidth();
     layout.setFont(document()->defaultFont());
     layout.setTextOption(document()->defaultTextOption());
     layout.beginLayout();
@@ -144,7 +146,9 @@ void DiaryTextEdit::mendPieces()
         start = start.previous();
     int position = start.position();
     const int end = changedTo;
-    while (true) {
+    // Each step joins two pieces or splits one that grew too long; a bound keeps a disagreement between the
+    // check and the layout from going round for ever.
+    for (int steps = 0; steps < 100000; ++steps) {
         const QTextBlock a = document()->findBlock(position);
         if (!a.isValid())
             break;
@@ -203,13 +207,36 @@ void DiaryTextEdit::resizeEvent(QResizeEvent* event)
 {
     fitWholeLines();
     TransparentTextBox::resizeEvent(event);
+    // Not while the text edit is still handling its resize: the new text would be laid out for the old width.
+    QMetaObject::invokeMethod(this, &DiaryTextEdit::cutAgainIfMoved, Qt::QueuedConnection);
 }
 
 void DiaryTextEdit::changeEvent(QEvent* event)
 {
     TransparentTextBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         fitWholeLines();
+        QMetaObject::invokeMethod(this, &DiaryTextEdit::cutAgainIfMoved, Qt::QueuedConnection);
+    }
+}
+
+void DiaryTextEdit::cutAgainIfMoved()
+{
+    // The pieces were cut for lines of another width or font (a text set before the box was first laid out).
+    if (document()->blockCount() == 1 || (pieceWidth == textWidth() && pieceFont == document()->defaultFont()))
+        return;
+    int position = textCursor().position();
+    for (QTextBlock block = document()->begin(); block.isValid() && block != textCursor().block(); block = block.next())
+        --position;
+    setPlainText(text());
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
+    setTextCursor(cursor);
+}
+
+qreal DiaryTextEdit::textWidth() const
+{
+    return document()->textWidth() > 0 ? document()->textWidth() : viewport()->width();
 }
 
 void DiaryTextEdit::scrollLines(int lines)

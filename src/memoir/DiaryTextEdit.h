@@ -3,6 +3,7 @@
 
 #include "ui/TransparentTextBox.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -49,6 +50,10 @@ private:
     // margin below it, and the scroll bar steps a line at a time.
     void fitWholeLines();
 
+    // The width the box lays its lines out to.
+    qreal textWidth() const;
+    // Cuts the text into pieces again when the box's width or font has changed since it was cut.
+    void cutAgainIfMoved();
     // The text laid out as the box lays out a paragraph.
     void layOut(QTextLayout& layout) const;
     // Where pieces of `text` (a paragraph) may start: a line's start about every PieceChars characters.
@@ -64,4 +69,6 @@ private:
     int changedTo = -1;
     bool mending = false;
     bool mendQueued = false;
+    qreal pieceWidth = -1;
+    QFont pieceFont;
 };

@@ -67,7 +67,7 @@ struct ShownLine {
 
 QList<ShownLine> linesOf(const QTextDocument& document)
 {
-    document.documentLayout()->documentSize(); // lays out every block
+    document.documentLayout()->documentSize(); // lays out every block (a long text's layout may go on later)
     QList<ShownLine> lines;
     qsizetype offset = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -419,19 +419,34 @@ private slots:
     }
 
     // A long entry is held in pieces so that a key costs what it costs in a short one; it shows exactly as
-    // one paragraph, before and after changes that move the lines' starts, and comes back as one line.
+    // one paragraph, before and after changes that move the lines' starts, and comes back as one line. The
+    // text edit lays a long text out bit by bit from its event loop: the lines are compared once it is done.
     void longEntryShowsAsOneParagraph()
     {
         MemoirFixture m;
         QString text;
         for (int i = 0; text.size() < 30000; ++i)
             text += QStringLiteral("%1 %2 ").arg(i).arg(QString(i % 13 + 1, QChar(u'a' + i % 26)));
+        text.chop(1); // the data file keeps no blanks at a value's ends
         DiaryTextEdit* box = m.diary->DiaryTextBox;
         box->setPlainText(text);
         QVERIFY(box->document()->blockCount() > 5);
         QCOMPARE(box->text(), text);
         QCOMPARE(box->toPlainText(), text);
-        QCOMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        // Also when loaded at start-up, before the box is first laid out.
+        m.file.WriteString(DiarySection, u"2013. Máj. 05."_s, text);
+        m.restart();
+        box = m.diary->DiaryTextBox;
+        QCOMPARE(box->text(), text);
+        QVERIFY(box->document()->blockCount() > 5);
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        // A box of another width cuts its text again.
+        const QSize boxSize = box->size();
+        box->resize(boxSize.width() - 40, boxSize.height());
+        QCOMPARE(box->text(), text);
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        box->resize(boxSize);
 
         // Typed near a piece's end: the words after it move down a line, also into the next piece.
         const int secondPiece = box->document()->begin().next().position();
@@ -441,7 +456,7 @@ private slots:
         keys(box, QStringLiteral("hosszabbszó "));
         text.insert(secondPiece - 3, QStringLiteral("hosszabbszó "));
         QCOMPARE(box->text(), text);
-        QCOMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
 
         // Backspace at a piece's start and Delete at a piece's end take the character beyond it; an arrow
         // steps over the place between two pieces as between any two characters.
@@ -462,7 +477,7 @@ private slots:
         QTest::keyClick(box, Qt::Key_Delete);
         text.remove(thirdStart, 1);
         QCOMPARE(box->text(), text);
-        QCOMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
         const QTextBlock piece = box->document()->begin().next();
         at(piece.position() - 2);
         QTest::keyClick(box, Qt::Key_Right);
