@@ -3,7 +3,8 @@
 
 // A day of six 24-megapixel photos loaded for the album: the loader's scaled decoding beside a naive
 // full-size decode followed by scaling (QImage + scaled), each in a fresh child process so that its peak
-// memory is its own. Prints milliseconds and megabytes (medians of several runs) and the ratios.
+// memory is its own; then the same day of progressive photos, which need all their coefficients at once.
+// Prints milliseconds and megabytes (medians of several runs) and the ratios.
 #include "memoir/PictureFit.h"
 #include "memoir/PictureLoader.h"
 
@@ -21,6 +22,7 @@
 #include <random>
 #include <vector>
 
+#include <jpeglib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +50,45 @@ QImage makePhoto(int seed)
         }
     }
     return image;
+}
+
+// The photo as a progressive JPEG, as cameras and editors write one: libjpeg's standard progression, colour
+// sampled at half resolution both ways.
+bool saveProgressive(const QImage& photo, const QString& path, int quality)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = JDIMENSION(photo.width());
+    cinfo.image_height = JDIMENSION(photo.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(photo.width()) * 3);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const auto* line = reinterpret_cast<const QRgb*>(photo.constScanLine(int(cinfo.next_scanline)));
+        for (int x = 0; x < photo.width(); ++x) {
+            row[std::size_t(x) * 3] = JSAMPLE(qRed(line[x]));
+            row[std::size_t(x) * 3 + 1] = JSAMPLE(qGreen(line[x]));
+            row[std::size_t(x) * 3 + 2] = JSAMPLE(qBlue(line[x]));
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(reinterpret_cast<const char*>(out), qint64(outSize)) == qint64(outSize);
+    std::free(out);
+    return written;
 }
 
 // Child: loads the six files the given way, keeps what the frames would keep, writes the milliseconds.
@@ -145,22 +186,31 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     QStringList files;
+    QStringList progressiveFiles;
     qint64 bytes = 0;
+    qint64 progressiveBytes = 0;
     for (int i = 0; i < 6; ++i) {
+        const QImage photo = makePhoto(i);
         const QString file = dir.filePath(QStringLiteral("photo%1.jpg").arg(i + 1));
-        if (!makePhoto(i).save(file, "JPEG", 90))
+        const QString progressive = dir.filePath(QStringLiteral("progressive%1.jpg").arg(i + 1));
+        if (!photo.save(file, "JPEG", 90) || !saveProgressive(photo, progressive, 90))
             return 1;
         bytes += QFile(file).size();
+        progressiveBytes += QFile(progressive).size();
         files << file;
+        progressiveFiles << progressive;
     }
-    std::printf("six %dx%d JPEG photos, %.1f MB on disk; medians of %d runs, each in a fresh process\n",
-                PhotoSize.width(), PhotoSize.height(), double(bytes) / 1e6, Runs);
+    std::printf("six %dx%d JPEG photos, %.1f MB on disk (progressive: %.1f MB); medians of %d runs, each in a "
+                "fresh process\n",
+                PhotoSize.width(), PhotoSize.height(), double(bytes) / 1e6, double(progressiveBytes) / 1e6, Runs);
 
     const QString report = dir.filePath(QStringLiteral("report"));
     const Figures baseline = median(QStringLiteral("none"), report, files);
     const Figures naive = median(QStringLiteral("naive"), report, files);
     const Figures scaled = median(QStringLiteral("scaled"), report, files);
     const Figures parallel = median(QStringLiteral("parallel"), report, files);
+    const Figures progressiveScaled = median(QStringLiteral("scaled"), report, progressiveFiles);
+    const Figures progressiveParallel = median(QStringLiteral("parallel"), report, progressiveFiles);
     const auto print = [&](const char* name, const Figures& f) {
         std::printf("%-44s %9.1f ms %9.1f MB peak above the idle process\n", name, f.milliseconds,
                     f.peakMegabytes - baseline.peakMegabytes);
@@ -169,10 +219,14 @@ int main(int argc, char** argv)
     print("naive: full decode, then scaled", naive);
     print("loader: scaled decode, one after another", scaled);
     print("loader: scaled decode, in worker threads", parallel);
+    print("progressive, loader, one after another", progressiveScaled);
+    print("progressive, loader, in worker threads", progressiveParallel);
     const double naiveMemory = naive.peakMegabytes - baseline.peakMegabytes;
     const double scaledMemory = std::max(0.1, scaled.peakMegabytes - baseline.peakMegabytes);
     std::printf("speed-up, one after another: %.1fx (goal at least 3x)\n", naive.milliseconds / scaled.milliseconds);
     std::printf("speed-up, worker threads:    %.1fx\n", naive.milliseconds / parallel.milliseconds);
     std::printf("peak memory, naive / loader: %.1fx (goal at least 10x)\n", naiveMemory / scaledMemory);
+    std::printf("peak memory, progressive / baseline day in worker threads: %.1fx of %.1f MB (goal at most 2x)\n",
+                progressiveParallel.peakMegabytes / parallel.peakMegabytes, parallel.peakMegabytes);
     return 0;
 }

@@ -26,14 +26,40 @@ QString quoted(char32_t character)
 
 namespace OwnTexts {
 
-QString diaryCharactersUnstorable(const QList<Unstorable>& characters)
+namespace {
+
+QString listedWithPlaces(const QList<Unstorable>& characters)
 {
     QStringList listed;
     for (const Unstorable& found : characters)
         listed << QStringLiteral("%1 (%2. betű)").arg(quoted(found.character)).arg(found.place);
+    return listed.join(QStringLiteral(", "));
+}
+
+QString pictureOfFrame(int frame, const QString& name)
+{
+    return QStringLiteral("A(z) %1. keret képe (\"%2\") nem tárolható: ").arg(frame).arg(name);
+}
+
+} // namespace
+
+QString diaryCharactersUnstorable(const QList<Unstorable>& characters)
+{
     const QString lead = characters.size() == 1 ? QStringLiteral("A napló szövegében ez a betű nem tárolható: ")
                                                 : QStringLiteral("A napló szövegében ezek a betűk nem tárolhatók: ");
-    return lead + listed.join(QStringLiteral(", "));
+    return lead + listedWithPlaces(characters);
+}
+
+QString picturePathLineBreak(int frame, const QString& name)
+{
+    return pictureOfFrame(frame, name) + QStringLiteral("a fájl nevében sortörés van");
+}
+
+QString picturePathCharactersUnstorable(int frame, const QString& name, const QList<Unstorable>& characters)
+{
+    const QString lead = characters.size() == 1 ? QStringLiteral("a fájl nevében ez a betű nem tárolható: ")
+                                                : QStringLiteral("a fájl nevében ezek a betűk nem tárolhatók: ");
+    return pictureOfFrame(frame, name) + lead + listedWithPlaces(characters);
 }
 
 QString taskMinuteNotChosen()

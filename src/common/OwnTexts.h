@@ -22,6 +22,9 @@ struct Unstorable {
 
 // Saving the diary: the characters of its text that the data file cannot hold, all of them with their places.
 QString diaryCharactersUnstorable(const QList<Unstorable>& characters);
+// Saving the diary: a frame's picture whose file name the data file cannot hold (`name` shown on one line).
+QString picturePathLineBreak(int frame, const QString& name);
+QString picturePathCharactersUnstorable(int frame, const QString& name, const QList<Unstorable>& characters);
 // Saving a task or a note whose date boxes a hand-edited line left empty.
 QString taskMinuteNotChosen();
 QString noteDayNotChosen();

@@ -21,6 +21,7 @@
 #include "ui/TextLabel.h"
 #include "ui/TextRow.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QTextDocument>
 #include <QTimer>
@@ -37,7 +38,7 @@ constexpr int NoticeTop = 447;
 constexpr int ScrollLines = 12;
 
 // The characters of `text` that code page 1250 has no byte for, each with its place (1 for the first
-// character), as "'Ж' (U+0416) at 5".
+// character).
 QList<OwnTexts::Unstorable> unstorableCharacters(const QString& text)
 {
     QList<OwnTexts::Unstorable> found;
@@ -48,6 +49,28 @@ QList<OwnTexts::Unstorable> unstorableCharacters(const QString& text)
             found.push_back({c, place});
     }
     return found;
+}
+
+// A file name as the error box shows it: on one line, a line break in it shown as \n.
+QString nameOnOneLine(const QString& path)
+{
+    QString name = QDir::toNativeSeparators(path);
+    return name.replace(u'\n', QStringLiteral("\\n")).replace(u'\r', QStringLiteral("\\r"));
+}
+
+// Every value a Save writes is checked before the first is written: a Save stores all of the day or nothing.
+void checkStorable(const QString& text, const std::vector<std::pair<int, QString>>& pictures)
+{
+    // The file would refuse the text at its first such character; the user is told all of them and where
+    // they are, and the text stays in the box to be mended.
+    if (const QList<OwnTexts::Unstorable> unstorable = unstorableCharacters(text); !unstorable.isEmpty())
+        throw AppError(OwnTexts::diaryCharactersUnstorable(unstorable));
+    for (const auto& [frame, path] : pictures) {
+        if (path.contains(u'\n') || path.contains(u'\r'))
+            throw AppError(OwnTexts::picturePathLineBreak(frame, nameOnOneLine(path)));
+        if (const QList<OwnTexts::Unstorable> unstorable = unstorableCharacters(path); !unstorable.isEmpty())
+            throw AppError(OwnTexts::picturePathCharactersUnstorable(frame, nameOnOneLine(path), unstorable));
+    }
 }
 
 } // namespace
@@ -187,9 +210,7 @@ BoxDate Diary::selectedDate() const
 QString Diary::shownText() const
 {
     // The raw text keeps no-break spaces, which the plain text would turn into blanks.
-    QString text = DiaryTextBox->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u' ').replace(QChar::LineSeparator, u' ');
-    return text;
+    return DiaryTextBox->text().replace(QChar::LineSeparator, u' ');
 }
 
 void Diary::LoadDiaryDay()
@@ -211,10 +232,7 @@ void Diary::DiarySaveButtonClick()
     guarded(errors, [this] {
         const BoxDate date = selectedDate();
         const QString text = shownText();
-        // The file would refuse the text at its first such character; the user is told all of them and where
-        // they are, and the text stays in the box to be mended.
-        if (const QList<OwnTexts::Unstorable> unstorable = unstorableCharacters(text); !unstorable.isEmpty())
-            throw AppError(OwnTexts::diaryCharactersUnstorable(unstorable));
+        checkStorable(text, album->pathsToStore());
         file.WriteString(DiarySection, diaryKeyOf(date), text);
         album->storeFrames(date);
         if (!ConfirmDeleteButton->isHidden()) {

@@ -5,17 +5,26 @@
 #include "memoir/JpegDecoder.h"
 
 #include "common/AppError.h"
+#include "memoir/FreedMemory.h"
 #include "memoir/PictureFit.h"
 
 #include <QIODevice>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <chrono>
+#include <condition_variable>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio> // jpeglib.h needs FILE declared first
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <vector>
 
 #include <jerror.h>
@@ -23,9 +32,18 @@
 
 namespace {
 
-// libjpeg works on memory it allocates itself; a stream needing more than this (a progressive picture's
-// coefficients grow with its size) is refused by the memory manager instead of swapping the machine.
-constexpr long MaxDecoderMemory = 768L * 1024 * 1024;
+// A stream in one scan is decoded a band of rows at a time, in little memory, so six of them run side by side.
+// A stream in several scans (a progressive one) needs every coefficient of the picture at once before it can
+// show any of it: libjpeg keeps them all, about two bytes a sample, 72 MB for a 24-megapixel photo sampled as
+// cameras do, 144 MB for one with full colour samples. Here only the coefficients that the scaled output is
+// made from are kept (LeanArray), a few megabytes for such a photo at the magnifier's size; still the work
+// grows with all of them, so a picture whose coefficients would need more than this budget is refused before
+// anything is allocated for it, and such pictures are decoded one at a time. libjpeg's memory manager holds
+// every decoder to the same cap.
+constexpr qint64 MultiScanBudget = 256LL * 1024 * 1024;
+constexpr long MaxDecoderMemory = long(MultiScanBudget + 32LL * 1024 * 1024);
+// How often a decode waiting for its turn looks whether it has been given up.
+constexpr int TurnPollMilliseconds = 50;
 // A progressive stream may repeat scans without end; libjpeg's own tools cap them the same way.
 constexpr int MaxScans = 1000;
 constexpr std::size_t InputChunk = 16 * 1024;
@@ -42,24 +60,218 @@ struct Source {
     std::array<JOCTET, InputChunk> buffer;
 };
 
+struct Progress {
+    jpeg_progress_mgr pub;
+    const std::atomic<bool>* abandoned;
+};
+
+// The coefficients of one component of a stream in several scans, in place of libjpeg's whole-picture array.
+// The decoder's output is made by an inverse DCT scaled to the output's size, which reads only some of a
+// block's 64 coefficients: at 1/8 only the DC, at 2/8 those of rows and columns 0, 1, 3, 5 and 7. Only those
+// are kept, and of the others only whether each is nonzero, which is all that the parsing of the later
+// (refinement) scans depends on; for the DC alone not even that, since no scan that refines other coefficients
+// touches the DC. libjpeg reaches the array through a window of a few block rows at a time,
+// filled from what is kept and stored back before the window moves on. Allocated from libjpeg's image pool,
+// so it goes with the decoder and counts against its memory cap.
+struct LeanArray {
+    LeanArray* next;
+    JDIMENSION blocksPerRow;
+    JDIMENSION rows;
+    JDIMENSION maxAccess;
+    int kept;               // coefficients kept a block; 64 keeps the whole array in `all`
+    const int* positions;   // their places in a block, natural order
+    JBLOCKARRAY all;        // every row, when all 64 are kept
+    JCOEF* values;          // kept coefficients, block after block
+    std::uint64_t* nonzero; // per block, which of its 64 coefficients are nonzero; none for the DC alone
+    JBLOCKARRAY window;
+    JDIMENSION windowStart;
+    JDIMENSION windowRows;
+    bool dirty;
+};
+
+struct LeanStore {
+    LeanArray* arrays = nullptr;
+    int requests = 0;
+    void (*libjpegRealize)(j_common_ptr) = nullptr;
+};
+
 // Everything the decoding touches lives here, outside the frame that calls setjmp, so that nothing that
 // frame changes after setjmp is read after longjmp.
 struct Job {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     Source source;
-    jpeg_progress_mgr progress;
+    Progress progress;
     QSize fillSize;
     QSize stored;
     int orientation = 1;
     bool adobeInverted = false;
     std::vector<JSAMPLE> row;
     QImage image;
+    const std::atomic<bool>* abandoned = nullptr;
+    bool holdsTurn = false;
+    LeanStore lean;
 };
+
+// The one turn for decodes in several scans.
+std::mutex turnMutex;
+std::condition_variable turnFree;
+bool turnTaken = false;
+
+// Waits for the turn; false when the decode was given up meanwhile.
+bool takeTurn(const std::atomic<bool>* abandoned)
+{
+    std::unique_lock lock(turnMutex);
+    while (turnTaken) {
+        if (abandoned && *abandoned)
+            return false;
+        turnFree.wait_for(lock, std::chrono::milliseconds(TurnPollMilliseconds));
+    }
+    turnTaken = true;
+    return true;
+}
+
+void giveTurnBack()
+{
+    {
+        const std::lock_guard lock(turnMutex);
+        turnTaken = false;
+    }
+    turnFree.notify_one();
+}
+
+// The memory libjpeg takes for the whole-picture coefficient arrays of a stream in several scans: one block of
+// 64 coefficients per 8 x 8 samples of each component, rounded up to whole MCUs as the decoder allocates them.
+qint64 coefficientBytes(j_decompress_ptr cinfo)
+{
+    qint64 bytes = 0;
+    for (int i = 0; i < cinfo->num_components; ++i) {
+        const jpeg_component_info& component = cinfo->comp_info[i];
+        const auto roundUp = [](qint64 value, qint64 step) { return (value + step - 1) / step * step; };
+        bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
+                 roundUp(component.height_in_blocks, component.v_samp_factor) * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
 
 j_common_ptr common(j_decompress_ptr cinfo)
 {
     return reinterpret_cast<j_common_ptr>(cinfo);
+}
+
+// The coefficients read by libjpeg's scaled inverse DCTs: 1x1 takes the DC alone, 2x2 rows and columns 0, 1, 3,
+// 5, 7 (jidctred.c); larger sizes read nearly all of them.
+constexpr int DcOnly[] = {0};
+constexpr int TwoByTwo[] = {0,  1,  3,  5,  7,  8,  9,  11, 13, 15, 24, 25, 27,
+                            29, 31, 40, 41, 43, 45, 47, 56, 57, 59, 61, 63};
+
+int scaledBlockSize(const jpeg_component_info& component)
+{
+#if JPEG_LIB_VERSION >= 70
+    return std::max(component.DCT_h_scaled_size, component.DCT_v_scaled_size);
+#else
+    return component.DCT_scaled_size;
+#endif
+}
+
+[[noreturn]] void failWith(j_common_ptr cinfo, int code);
+
+jvirt_barray_ptr requestLean(j_common_ptr cinfo, int pool, boolean, JDIMENSION blocksPerRow, JDIMENSION rows,
+                             JDIMENSION maxAccess)
+{
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    LeanStore& store = *static_cast<LeanStore*>(cinfo->client_data);
+    if (pool != JPOOL_IMAGE)
+        failWith(cinfo, JERR_BAD_POOL_ID);
+    // One array per component, requested in component order.
+    const int component = store.requests++;
+    const int size = component < decompress->num_components ? scaledBlockSize(decompress->comp_info[component]) : 8;
+    auto* array = new ((*cinfo->mem->alloc_small)(cinfo, JPOOL_IMAGE, sizeof(LeanArray))) LeanArray{};
+    array->blocksPerRow = blocksPerRow;
+    array->rows = rows;
+    array->maxAccess = maxAccess;
+    array->kept = size == 1 ? int(std::size(DcOnly)) : size == 2 ? int(std::size(TwoByTwo)) : DCTSIZE2;
+    array->positions = size == 1 ? DcOnly : TwoByTwo;
+    array->next = store.arrays;
+    store.arrays = array;
+    return reinterpret_cast<jvirt_barray_ptr>(array);
+}
+
+void realizeLean(j_common_ptr cinfo)
+{
+    LeanStore& store = *static_cast<LeanStore*>(cinfo->client_data);
+    store.libjpegRealize(cinfo);
+    for (LeanArray* array = store.arrays; array; array = array->next) {
+        if (array->all || array->values)
+            continue;
+        const std::size_t blocks = std::size_t(array->blocksPerRow) * array->rows;
+        if (array->kept == DCTSIZE2) {
+            array->all = (*cinfo->mem->alloc_barray)(cinfo, JPOOL_IMAGE, array->blocksPerRow, array->rows);
+            for (JDIMENSION row = 0; row < array->rows; ++row)
+                std::memset(array->all[row], 0, array->blocksPerRow * sizeof(JBLOCK));
+            continue;
+        }
+        array->values = static_cast<JCOEF*>(
+            (*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, blocks * std::size_t(array->kept) * sizeof(JCOEF)));
+        std::memset(array->values, 0, blocks * std::size_t(array->kept) * sizeof(JCOEF));
+        array->nonzero =
+            static_cast<std::uint64_t*>((*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, blocks * sizeof(std::uint64_t)));
+        std::memset(array->nonzero, 0, blocks * sizeof(std::uint64_t));
+        array->window = (*cinfo->mem->alloc_barray)(cinfo, JPOOL_IMAGE, array->blocksPerRow, array->maxAccess);
+    }
+}
+
+void storeWindow(LeanArray& array)
+{
+    for (JDIMENSION row = 0; row < array.windowRows; ++row) {
+        const std::size_t first = std::size_t(array.windowStart + row) * array.blocksPerRow;
+        for (JDIMENSION column = 0; column < array.blocksPerRow; ++column) {
+            const JCOEF* block = array.window[row][column];
+            JCOEF* values = array.values + (first + column) * std::size_t(array.kept);
+            for (int k = 0; k < array.kept; ++k)
+                values[k] = block[array.positions[k]];
+            if (!array.nonzero)
+                continue;
+            std::uint64_t nonzero = 0;
+            for (int i = 0; i < DCTSIZE2; ++i)
+                nonzero |= std::uint64_t(block[i] != 0) << i;
+            array.nonzero[first + column] = nonzero;
+        }
+    }
+    array.dirty = false;
+}
+
+JBLOCKARRAY accessLean(j_common_ptr cinfo, jvirt_barray_ptr pointer, JDIMENSION start, JDIMENSION count,
+                       boolean writable)
+{
+    auto& array = *reinterpret_cast<LeanArray*>(pointer);
+    if (start + count > array.rows || count > array.maxAccess || !(array.all || array.values))
+        failWith(cinfo, JERR_BAD_VIRTUAL_ACCESS);
+    if (array.all)
+        return array.all + start;
+    if (array.dirty)
+        storeWindow(array);
+    for (JDIMENSION row = 0; row < count; ++row) {
+        const std::size_t first = std::size_t(start + row) * array.blocksPerRow;
+        for (JDIMENSION column = 0; column < array.blocksPerRow; ++column) {
+            JCOEF* block = array.window[row][column];
+            std::memset(block, 0, sizeof(JBLOCK));
+            const JCOEF* values = array.values + (first + column) * std::size_t(array.kept);
+            for (int k = 0; k < array.kept; ++k)
+                block[array.positions[k]] = values[k];
+            // A coefficient not kept but nonzero stays nonzero, for the refinement scans' parsing; its value
+            // is never read by the scaled inverse DCT.
+            for (std::uint64_t rest = array.nonzero ? array.nonzero[first + column] : 0; rest; rest &= rest - 1) {
+                JCOEF& coefficient = block[std::countr_zero(rest)];
+                if (coefficient == 0)
+                    coefficient = 1;
+            }
+        }
+    }
+    array.windowStart = start;
+    array.windowRows = count;
+    array.dirty = writable;
+    return array.window;
 }
 
 [[noreturn]] void failWith(j_common_ptr cinfo, int code)
@@ -119,6 +331,10 @@ void limitScans(j_common_ptr cinfo)
 {
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxScans)
         failWith(cinfo, JERR_BAD_SCAN_SCRIPT);
+    // A decode past its deadline stops here instead of spending the machine's time on a picture nobody waits for.
+    const std::atomic<bool>* abandoned = reinterpret_cast<Progress*>(cinfo->progress)->abandoned;
+    if (abandoned && *abandoned)
+        failWith(cinfo, JERR_UNKNOWN_MARKER);
 }
 
 int readOrientation(j_decompress_ptr cinfo)
@@ -183,6 +399,14 @@ bool runDecoder(Job& job)
     if (qint64(cinfo->image_width) * cinfo->image_height > MaxJpegPixels)
         failWith(common(cinfo), JERR_IMAGE_TOO_BIG);
 
+    if (jpeg_has_multiple_scans(cinfo)) {
+        if (coefficientBytes(cinfo) > MultiScanBudget)
+            failWith(common(cinfo), JERR_OUT_OF_MEMORY);
+        if (!takeTurn(job.abandoned))
+            failWith(common(cinfo), JERR_UNKNOWN_MARKER);
+        job.holdsTurn = true;
+    }
+
     job.orientation = readOrientation(cinfo);
     job.stored = QSize(static_cast<int>(cinfo->image_width), static_cast<int>(cinfo->image_height));
     cinfo->scale_num = static_cast<unsigned>(scaleEighths(job.stored, job.orientation, job.fillSize));
@@ -209,6 +433,15 @@ bool runDecoder(Job& job)
     }
 
     jpeg_calc_output_dimensions(cinfo);
+    if (jpeg_has_multiple_scans(cinfo)) {
+        job.lean.libjpegRealize = cinfo->mem->realize_virt_arrays;
+        cinfo->client_data = &job.lean;
+        cinfo->mem->request_virt_barray = requestLean;
+        cinfo->mem->realize_virt_arrays = realizeLean;
+        cinfo->mem->access_virt_barray = accessLean;
+        // Smoothing guesses a block's first few coefficients from its neighbours', which are not all kept.
+        cinfo->do_block_smoothing = FALSE;
+    }
     job.image = QImage(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height), format);
     if (job.image.isNull())
         failWith(common(cinfo), JERR_OUT_OF_MEMORY);
@@ -294,7 +527,7 @@ int exifOrientation(const unsigned char* data, qsizetype size)
     return 1;
 }
 
-QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize)
+QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize, const std::atomic<bool>* abandoned)
 {
     auto job = std::make_unique<Job>();
     job->fillSize = fillSize;
@@ -313,13 +546,19 @@ QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize)
     job->source.pub.resync_to_restart = jpeg_resync_to_restart;
     job->source.pub.term_source = termSource;
     job->cinfo.src = &job->source.pub;
-    job->progress.progress_monitor = limitScans;
-    job->cinfo.progress = &job->progress;
+    job->progress.pub.progress_monitor = limitScans;
+    job->progress.abandoned = abandoned;
+    job->cinfo.progress = &job->progress.pub;
+    job->abandoned = abandoned;
 
     const bool decoded = runDecoder(*job);
     const int code = job->errors.pub.msg_code;
     // Not jpeg_finish_decompress: whatever follows the picture in the file is of no use here.
     jpeg_destroy_decompress(&job->cinfo);
+    if (job->holdsTurn) {
+        returnFreedMemory();
+        giveTurnBack();
+    }
     if (!decoded)
         throw AppError(QStringLiteral("JPEG error #%1").arg(code));
     if (ownSize)

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <atomic>
+
 class QIODevice;
 
 // The biggest picture decoded at all: the largest phone sensors give 200 megapixels; a header declaring
@@ -17,8 +19,10 @@ inline constexpr qint64 MaxJpegPixels = 200'000'000;
 // what the picture shows in an area of `fillSize` (scaled down to fit, never enlarged), turned upright by
 // its Exif orientation. Grey pictures come back as Grayscale8, all others as RGB32. `ownSize`, when given,
 // receives the picture's full size, upright.
-// Throws AppError("JPEG error #<libjpeg message code>") for a stream it cannot decode.
-QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize = nullptr);
+// Throws AppError("JPEG error #<libjpeg message code>") for a stream it cannot decode, and when `abandoned`
+// is set while it runs.
+QImage decodeJpeg(QIODevice& device, QSize fillSize, QSize* ownSize = nullptr,
+                  const std::atomic<bool>* abandoned = nullptr);
 
 // The Exif orientation (1 to 8) from the payload of an APP1 segment; 1 when there is none or it is damaged.
 int exifOrientation(const unsigned char* data, qsizetype size);

@@ -53,6 +53,7 @@ PhotoAlbum::PhotoAlbum(Page& albumPage, DataFile dataFile, ErrorReporter& errorR
 void PhotoAlbum::loadFrames(const BoxDate& date, FrameLoad form)
 {
     loadingPaths.clear();
+    enlargeWhenLoaded = -1;
     for (int i = 0; i < FrameCount; ++i) {
         const QString path = file.ReadString(PhotoSection, photoKeyOf(date, i + 1));
         loadingPaths << path;
@@ -63,6 +64,10 @@ void PhotoAlbum::loadFrames(const BoxDate& date, FrameLoad form)
         // A picture of the date shown before is no picture of this one, also while this one's is decoded.
         if (!path.isEmpty() || form == FrameLoad::DateChange)
             frame->takePictureOut();
+        if (path.isEmpty())
+            frame->stopLoading();
+        else
+            frame->startLoading(path);
     }
     loader.start(loadingPaths);
 }
@@ -74,6 +79,7 @@ void PhotoAlbum::pictureLoaded(int index, const QImage& picture, QSize ownSize)
         return;
     waiting[i] = false;
     frames[i]->hold(picture, ownSize, loadingPaths[index]);
+    enlargeIfWanted(index);
 }
 
 void PhotoAlbum::pictureFailed(int index, const QString& text)
@@ -81,20 +87,31 @@ void PhotoAlbum::pictureFailed(int index, const QString& text)
     // The frames are emptied before the error box opens: while it is open, nothing of this load is left
     // that a later load could be mistaken for.
     for (int i = index; i < FrameCount; ++i) {
-        if (fromLoad[std::size_t(i)])
+        if (fromLoad[std::size_t(i)]) {
             frames[std::size_t(i)]->empty();
+            if (enlargeWhenLoaded == i)
+                enlargeWhenLoaded = -1;
+        }
         waiting[std::size_t(i)] = false;
     }
     errors.report(text);
 }
 
-void PhotoAlbum::storeFrames(const BoxDate& date)
+std::vector<std::pair<int, QString>> PhotoAlbum::pathsToStore() const
 {
+    std::vector<std::pair<int, QString>> paths;
     for (int i = 0; i < FrameCount; ++i) {
         const PhotoFrame* frame = frames[std::size_t(i)];
-        if (frame->holdsPicture())
-            file.WriteString(PhotoSection, photoKeyOf(date, i + 1), frame->FramePath);
+        if (frame->holdsChosenPicture())
+            paths.emplace_back(i + 1, frame->FramePath);
     }
+    return paths;
+}
+
+void PhotoAlbum::storeFrames(const BoxDate& date)
+{
+    for (const auto& [number, path] : pathsToStore())
+        file.WriteString(PhotoSection, photoKeyOf(date, number), path);
 }
 
 void PhotoAlbum::emptyFrames()
@@ -118,6 +135,16 @@ void PhotoAlbum::takeOver(int index)
     waiting[i] = false;
     fromLoad[i] = false;
     ++insertTicket[i];
+    if (enlargeWhenLoaded == index)
+        enlargeWhenLoaded = -1;
+}
+
+void PhotoAlbum::enlargeIfWanted(int index)
+{
+    if (enlargeWhenLoaded != index)
+        return;
+    enlargeWhenLoaded = -1;
+    Enlarge(index);
 }
 
 void PhotoAlbum::finishIfIdle()
@@ -132,20 +159,29 @@ void PhotoAlbum::Insert(int index)
     const QString path = PictureDialog::pickPicture(&page, frame->FramePath);
     if (path.isEmpty())
         return;
-    // Nothing is written: the picture becomes part of the day when the diary is saved.
-    const int ticket = ++insertTicket[std::size_t(index)];
+    // Nothing is written: the picture becomes part of the day when the diary is saved. The frame holds the
+    // chosen path at once, so a Save before the picture arrives stores it; a picture that cannot be loaded
+    // gives the frame back its path (and its picture, which stays on show meanwhile).
+    const QString previousPath = frame->FramePath;
+    takeOver(index);
+    const int ticket = insertTicket[std::size_t(index)];
+    frame->startLoading(path);
     ++insertsRunning;
     auto* watcher = new QFutureWatcher<LoadedPicture>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, index, ticket, path] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, index, ticket, path, previousPath] {
         watcher->deleteLater();
         --insertsRunning;
         const LoadedPicture loaded = watcher->result();
         // A later insert, a Remove or another date has taken the frame over meanwhile.
         if (ticket == insertTicket[std::size_t(index)]) {
+            PhotoFrame* target = frames[std::size_t(index)];
             if (loaded.ok()) {
-                takeOver(index);
-                frames[std::size_t(index)]->hold(loaded.picture, loaded.ownSize, path);
+                target->hold(loaded.picture, loaded.ownSize, path);
+                enlargeIfWanted(index);
             } else {
+                takeOver(index);
+                target->stopLoading();
+                target->FramePath = previousPath;
                 errors.report(loaded.error);
             }
         }
@@ -157,7 +193,9 @@ void PhotoAlbum::Insert(int index)
 void PhotoAlbum::Enlarge(int index)
 {
     const PhotoFrame* frame = frames[std::size_t(index)];
-    if (frame->holdsPicture())
+    if (frame->isLoading())
+        enlargeWhenLoaded = index;
+    else if (frame->holdsPicture())
         Nagyito->enlarge(frame->picture(), frame->ownSize());
 }
 

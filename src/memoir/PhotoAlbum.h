@@ -11,6 +11,8 @@
 #include <QObject>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class ErrorReporter;
 class Magnifier;
@@ -24,8 +26,7 @@ enum class FrameLoad { StartUp, DateChange };
 
 // The album keeps only paths in the data file; the pictures stay where the user keeps them. Pictures are
 // decoded in worker threads and shown frame by frame in frame order, so a day of large photos does not
-// stop the window. A frame waiting for its picture holds none: a Save in the meantime stores nothing for
-// it, and its key (already this date's) stays.
+// stop the window. A frame waiting for its picture already holds its path: a Save in the meantime stores it.
 class PhotoAlbum : public QObject {
     Q_OBJECT
 public:
@@ -38,8 +39,10 @@ public:
     // when its turn comes; it and the frames after it are emptied (picture and path), so that no picture
     // of the date shown before stays to be saved under this one.
     void loadFrames(const BoxDate& date, FrameLoad form);
-    // Writes the path of every frame that holds a picture; a refused write throws AppError and the frames
-    // after it are not stored.
+    // The paths storeFrames writes, by frame number (1 to 6): those of frames holding a picture or waiting for one.
+    std::vector<std::pair<int, QString>> pathsToStore() const;
+    // Writes the path of every frame that holds a picture or waits for one; a refused write throws AppError and
+    // the frames after it are not stored.
     void storeFrames(const BoxDate& date);
     // Takes every picture out and empties every path.
     void emptyFrames();
@@ -64,6 +67,8 @@ private:
     // The frame is the user's from now on: the day's load and earlier inserts leave it alone.
     void takeOver(int index);
     void finishIfIdle();
+    // Shows the frame's picture in the magnifier once it arrives (Enlarge on a frame still loading).
+    void enlargeIfWanted(int index);
 
     Page& page;
     DataFile file;
@@ -76,4 +81,6 @@ private:
     // Each insert carries its frame's ticket; a later insert, a Remove or a new day makes it stale.
     std::array<int, FrameCount> insertTicket{};
     int insertsRunning = 0;
+    // The frame whose picture goes to the magnifier when it arrives, or -1.
+    int enlargeWhenLoaded = -1;
 };

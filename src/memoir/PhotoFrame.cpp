@@ -38,6 +38,14 @@ void PhotoFrame::hold(const QImage& picture, QSize ownSize, const QString& path)
     setPicture(picture, ownSize);
     FramePath = path;
     setAccessibleDescription(QFileInfo(path).fileName());
+    loading = false;
+}
+
+void PhotoFrame::startLoading(const QString& path)
+{
+    FramePath = path;
+    setAccessibleDescription(QFileInfo(path).fileName());
+    loading = true;
 }
 
 void PhotoFrame::empty()
@@ -45,13 +53,14 @@ void PhotoFrame::empty()
     setPicture(QImage());
     FramePath.clear();
     setAccessibleDescription(QString());
+    loading = false;
 }
 
 void PhotoFrame::openMenu(QPoint globalPosition)
 {
     // From the frame as it is when the menu opens.
-    enlargeAction->setEnabled(holdsPicture());
-    removeAction->setEnabled(holdsPicture());
+    enlargeAction->setEnabled(holdsChosenPicture());
+    removeAction->setEnabled(holdsChosenPicture());
     FrameMenu->popup(globalPosition);
 }
 

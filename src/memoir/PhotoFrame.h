@@ -21,6 +21,13 @@ public:
     // The picture, the size it is shown by (see FittedPicture) and the full path of its file; the path may outlive the
     // picture (a date without a picture for this frame takes the picture out and leaves the path).
     void hold(const QImage& picture, QSize ownSize, const QString& path);
+    // The frame is the picture's from the moment its path is chosen: while the picture is decoded it holds the path
+    // (a Save stores it), and the menu offers what it offers for a picture.
+    void startLoading(const QString& path);
+    void stopLoading() { loading = false; }
+    bool isLoading() const { return loading; }
+    // A picture, or one on its way.
+    bool holdsChosenPicture() const { return holdsPicture() || loading; }
     void takePictureOut() { setPicture(QImage()); }
     void empty();
 
@@ -46,4 +53,5 @@ private:
     void openMenuFromKeyboard();
 
     int frameNumber;
+    bool loading = false;
 };

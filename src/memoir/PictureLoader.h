@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 // A picture as the album keeps it: at most about as large as it shows in the magnifier (a JPEG may come a
 // little larger, at the decoder's nearest scale), so the frame and the magnifier scale it down from there.
 // `ownSize`, when given, receives the size of the picture itself, upright (a JPEG's stored size turned by
@@ -16,9 +18,10 @@
 // size, since fitting by the decoded size can be a pixel off.
 // The type comes from the extension (the text after the file name's last full stop), letter case ignored:
 // jpg, jpeg, bmp, ico, emf, wmf. Throws AppError with the loader's text when the file cannot be loaded.
+// Only a regular file is opened, and never in a way that waits on a pipe ("Cannot open file" otherwise).
 // A metafile is converted by the helper process, which may take seconds: call this from a worker thread
-// (loadPictureAsync) when the window must stay responsive.
-QImage loadPicture(const QString& path, QSize* ownSize = nullptr);
+// (loadPictureAsync) when the window must stay responsive. `abandoned`, once set, ends a JPEG decode early.
+QImage loadPicture(const QString& path, QSize* ownSize = nullptr, const std::atomic<bool>* abandoned = nullptr);
 
 // The outcome of one load in a worker: the picture, or the error text.
 struct LoadedPicture {
@@ -28,5 +31,12 @@ struct LoadedPicture {
     bool ok() const { return error.isEmpty(); }
 };
 
-// loadPicture in the album's worker threads; the future never carries an exception.
+// loadPicture in the album's worker threads; the future never carries an exception. A load still running
+// pictureDeadline() after its worker took it up gets the error "Cannot open file "<path>". The picture did
+// not load in <n> seconds" (given by the event loop of the thread that made the first asynchronous load), and
+// what its worker finds later is dropped.
 QFuture<LoadedPicture> loadPictureAsync(const QString& path);
+
+// Milliseconds; tests shorten it.
+int pictureDeadline();
+void setPictureDeadline(int milliseconds);

@@ -6,6 +6,7 @@
 //   loop: spins for a minute of processor time    sleep: waits a minute
 //   eat:  touches 4 GB of memory                  flood: writes 100 MB
 //   slow: answers after half a second
+//   gate: answers once a file named as the input plus ".open" exists (a test holds the decoding back)
 #include "memoir/MetafileProtocol.h"
 
 #include <QByteArray>
@@ -33,6 +34,11 @@ int main(int argc, char** argv)
             spin = spin + 1;
     } else if (act == "slow") {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    } else if (act == "gate") {
+        const QString gate = file.fileName() + QStringLiteral(".open");
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!QFile::exists(gate) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } else if (act == "sleep") {
         std::this_thread::sleep_for(std::chrono::seconds(60));
     } else if (act == "eat") {

@@ -13,12 +13,20 @@
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +60,41 @@ struct BottomRow {
     int left;
     bool asking;
 };
+
+// The lines of a box as it shows them: where each starts in the box's text, and its top.
+struct ShownLine {
+    qsizetype start;
+    qreal top;
+    bool operator==(const ShownLine&) const = default;
+};
+
+QList<ShownLine> linesOf(const QTextDocument& document)
+{
+    document.documentLayout()->documentSize(); // lays out every block (a long text's layout may go on later)
+    QList<ShownLine> lines;
+    qsizetype offset = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const qreal blockTop = document.documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines << ShownLine{offset + line.textStart(), blockTop + line.y()};
+        }
+        offset += block.length() - 1;
+    }
+    return lines;
+}
+
+// The lines the box's text would show as one paragraph in a document set up as the box's own.
+QList<ShownLine> linesAsOneParagraph(const DiaryTextEdit& box)
+{
+    QTextDocument whole;
+    whole.setDefaultFont(box.document()->defaultFont());
+    whole.setDefaultTextOption(box.document()->defaultTextOption());
+    whole.setDocumentMargin(box.document()->documentMargin());
+    whole.setTextWidth(box.document()->textWidth());
+    whole.setPlainText(box.text());
+    return linesOf(whole);
+}
 
 BottomRow bottomRow(const MemoirFixture& m)
 {
@@ -388,27 +431,124 @@ private slots:
         QCOMPARE(shown(m), u"elveszne"_s);
     }
 
-    // Twelve lines a click, stopping at the text's ends.
+    // A long entry is held in pieces so that a key costs what it costs in a short one; it shows exactly as
+    // one paragraph, before and after changes that move the lines' starts, and comes back as one line. The
+    // text edit lays a long text out bit by bit from its event loop: the lines are compared once it is done.
+    void longEntryShowsAsOneParagraph()
+    {
+        MemoirFixture m;
+        QString text;
+        for (int i = 0; text.size() < 30000; ++i)
+            text += QStringLiteral("%1 %2 ").arg(i).arg(QString(i % 13 + 1, QChar(u'a' + i % 26)));
+        text.chop(1); // the data file keeps no blanks at a value's ends
+        DiaryTextEdit* box = m.diary->DiaryTextBox;
+        box->setPlainText(text);
+        QVERIFY(box->document()->blockCount() > 5);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->toPlainText(), text);
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        // Also when loaded at start-up, before the box is first laid out.
+        m.file.WriteString(DiarySection, u"2013. Máj. 05."_s, text);
+        m.restart();
+        box = m.diary->DiaryTextBox;
+        QCOMPARE(box->text(), text);
+        QVERIFY(box->document()->blockCount() > 5);
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        // A box of another width cuts its text again.
+        const QSize boxSize = box->size();
+        box->resize(boxSize.width() - 40, boxSize.height());
+        QCOMPARE(box->text(), text);
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        box->resize(boxSize);
+
+        // Typed near a piece's end: the words after it move down a line, also into the next piece.
+        const int secondPiece = box->document()->begin().next().position();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(secondPiece - 3);
+        box->setTextCursor(cursor);
+        keys(box, QStringLiteral("hosszabbszó "));
+        text.insert(secondPiece - 3, QStringLiteral("hosszabbszó "));
+        QCOMPARE(box->text(), text);
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+
+        // Backspace at a piece's start and Delete at a piece's end take the character beyond it; an arrow
+        // steps over the place between two pieces as between any two characters.
+        const auto at = [&](int position) {
+            QTextCursor c = box->textCursor();
+            c.setPosition(position);
+            box->setTextCursor(c);
+        };
+        const QTextBlock second = box->document()->begin().next();
+        const qsizetype joined = second.position() - 1; // the piece's start in the text
+        at(second.position());
+        QTest::keyClick(box, Qt::Key_Backspace);
+        text.remove(joined - 1, 1);
+        QCOMPARE(box->text(), text);
+        const QTextBlock third = box->document()->begin().next().next();
+        at(third.position() - 1);
+        const qsizetype thirdStart = third.position() - 2;
+        QTest::keyClick(box, Qt::Key_Delete);
+        text.remove(thirdStart, 1);
+        QCOMPARE(box->text(), text);
+        QTRY_COMPARE(linesOf(*box->document()), linesAsOneParagraph(*box));
+        const QTextBlock piece = box->document()->begin().next();
+        at(piece.position() - 2);
+        QTest::keyClick(box, Qt::Key_Right);
+        QTest::keyClick(box, Qt::Key_Right);
+        QCOMPARE(box->textCursor().position(), piece.position() + 1);
+
+        // All of it typed over.
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        keys(box, QStringLiteral("új"));
+        QCOMPARE(box->text(), QStringLiteral("új"));
+        QCOMPARE(box->document()->blockCount(), 1);
+        m.click(m.diary->DiarySaveButton);
+        QCOMPARE(m.file.ReadString(DiarySection, u"2013. Máj. 05."_s), u"új"_s);
+    }
+
+    // Twelve lines a click, stopping at the text's ends, and never a line cut at the top of the box: the lines
+    // are read off the box's own layout. Also run at another screen scale, where a line is no whole number
+    // of pixels.
     void scrolling()
     {
         MemoirFixture m;
         QStringList words;
         for (int i = 1; i <= 400; ++i)
             words << QString::number(i);
-        m.diary->DiaryTextBox->setPlainText(words.join(u' '));
-        QScrollBar* bar = m.diary->DiaryTextBox->verticalScrollBar();
-        // The bar's single step is the text box's line.
-        const int line = bar->singleStep();
-        QVERIFY(line > 0);
-        QVERIFY(bar->maximum() > 12 * line);
+        DiaryTextEdit* box = m.diary->DiaryTextBox;
+        box->setPlainText(words.join(u' '));
+        QScrollBar* bar = box->verticalScrollBar();
+        std::vector<qreal> tops;
+        for (const ShownLine& shown : linesOf(*box->document()))
+            tops.push_back(shown.top);
+        QVERIFY(tops.size() > 40);
+        const qreal line = tops[1] - tops[0];
+        // The box shows whole lines, no less than it has room for.
+        const qreal shownLines = box->viewport()->height() / line;
+        QVERIFY2(qAbs(shownLines - std::round(shownLines)) < 0.05, qPrintable(QString::number(shownLines)));
+        QVERIFY(box->height() - box->viewport()->height() < line);
+
+        const auto topLine = [&] {
+            const auto at =
+                std::find_if(tops.begin(), tops.end(), [&](qreal top) { return qAbs(top - bar->value()) < 0.5; });
+            return at == tops.end() ? -1 : int(at - tops.begin());
+        };
         m.click(m.diary->ScrollDownButton);
-        QCOMPARE(bar->value(), 12 * line);
+        QCOMPARE(topLine(), 12);
+        m.click(m.diary->ScrollDownButton);
+        QCOMPARE(topLine(), 24);
+        m.click(m.diary->ScrollUpButton);
+        QCOMPARE(topLine(), 12);
         m.click(m.diary->ScrollUpButton);
         m.click(m.diary->ScrollUpButton);
         QCOMPARE(bar->value(), 0);
-        for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i)
+        int clicks = 0;
+        for (; clicks < 100 && bar->value() < bar->maximum(); ++clicks) {
             m.click(m.diary->ScrollDownButton);
+            QVERIFY2(topLine() >= 0, qPrintable(QString::number(bar->value())));
+        }
         QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(clicks, int(tops.size() - std::lround(shownLines) + 11) / 12);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "PictureFixtures.h"
 #include "memoir/FittedPicture.h"
 #include "memoir/Magnifier.h"
+#include "memoir/MetafileConverter.h"
 #include "memoir/PictureDialog.h"
 #include "store/Sections.h"
 #include "ui/Page.h"
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QTreeView>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +59,34 @@ void choose(PhotoFrame* frame, QAction* action)
     action->trigger();
     frame->FrameMenu->hide();
 }
+
+// Metafiles converted by the stand-in helper for one test; a metafile holding "gate" is held back until
+// release() is called for it.
+class HeldBackPictures {
+public:
+    HeldBackPictures()
+        : previousHelper(MetafileConverter::helperPath())
+        , previousLimits(MetafileConverter::limits())
+    {
+        MetafileConverter::setHelperPath(QStringLiteral(HOSTILE_METAFILE_HELPER));
+        MetafileConverter::setLimits({512LL * 1024 * 1024, 10, 60000});
+    }
+    ~HeldBackPictures()
+    {
+        MetafileConverter::setHelperPath(previousHelper);
+        MetafileConverter::setLimits(previousLimits);
+    }
+    static QString make(const QString& path)
+    {
+        writeFile(path, "gate");
+        return path;
+    }
+    static void release(const QString& path) { writeFile(path + u".open"_s, "open"); }
+
+private:
+    QString previousHelper;
+    MetafileLimits previousLimits;
+};
 
 } // namespace
 
@@ -209,6 +240,29 @@ private slots:
         QCOMPARE(m.file.ReadSection(PhotoSection).size(), 3);
     }
 
+    // A pipe saved as a frame's picture (a file that never opens) is reported at once when its turn comes, and
+    // the album goes on loading: another date's pictures show.
+    void pictureOnAPipe()
+    {
+        MemoirFixture m;
+        const QString pipe = m.app.dir.filePath(u"pipe.jpg"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString good = m.picture(u"good.jpg"_s, {40, 40});
+        for (int n = 1; n <= 6; ++n)
+            m.file.WriteString(PhotoSection, photoKey(u"06"_s, n), n == 1 ? good : pipe);
+        m.file.WriteString(PhotoSection, photoKey(u"07"_s, 3), good);
+        m.pickDate(u"2013"_s, 5, u"06"_s);
+        QVERIFY(m.settled());
+        QCOMPARE(m.app.errors.errors,
+                 QStringList{u"Cannot open file \"%1\". Not a regular file"_s.arg(QDir::toNativeSeparators(pipe))});
+        QVERIFY(m.frame(1)->holdsPicture());
+        QVERIFY(!m.frame(2)->holdsPicture());
+        m.pickDate(u"2013"_s, 5, u"07"_s);
+        QVERIFY(m.settled());
+        QVERIFY(m.frame(3)->holdsPicture());
+        QCOMPARE(m.app.errors.errors.size(), 1);
+    }
+
     // Picking a date while the pictures of another are still decoded, and saving before they arrive: only
     // the last date's pictures show, and nothing of another date is stored.
     void dateChangesWhileLoading()
@@ -227,6 +281,153 @@ private slots:
         QCOMPARE(m.frame(1)->FramePath, sixth);
         QVERIFY(m.frame(1)->holdsPicture());
         QVERIFY(m.app.errors.errors.isEmpty());
+    }
+
+    // A picture still decoded when Save is clicked is the frame's already: its path is stored, and after
+    // another date and back it shows. The menu offers Enlarge, which waits for the picture, and Remove.
+    void quickSaveStoresPictureStillLoading()
+    {
+        MemoirFixture m;
+        const HeldBackPictures held;
+        QDir(m.app.dir.path()).mkpath(u"pictures"_s);
+        const QString slow = HeldBackPictures::make(m.app.dir.filePath(u"pictures/slow.emf"_s));
+        const QString removed = HeldBackPictures::make(m.app.dir.filePath(u"pictures/removed.emf"_s));
+        PictureDialog::setNextFileName(slow);
+        m.click(m.frame(2));
+        PictureDialog::setNextFileName(removed);
+        m.click(m.frame(5));
+        QVERIFY(m.frame(2)->isLoading());
+        QCOMPARE(menuOf(m.frame(2)), QStringList({u"Kép beillesztése"_s, u"Kép nagyítása"_s, u"Kép törlése"_s}));
+        choose(m.frame(2), m.frame(2)->enlargeAction);
+        const Magnifier* magnifier = m.diary->album->Nagyito;
+        QVERIFY(magnifier->isHidden());
+        choose(m.frame(5), m.frame(5)->removeAction);
+        QVERIFY(m.frame(5)->FramePath.isEmpty());
+
+        m.click(m.diary->DiarySaveButton);
+        QVERIFY(m.app.errors.errors.isEmpty());
+        QCOMPARE(m.diary->DiaryNoticeLabel->text(), u"\"Emlékek\" elmentve..."_s);
+        QCOMPARE(m.file.ReadSection(PhotoSection), QStringList{photoKey(u"05"_s, 2)});
+        QCOMPARE(m.file.ReadString(PhotoSection, photoKey(u"05"_s, 2)), slow);
+
+        HeldBackPictures::release(slow);
+        HeldBackPictures::release(removed);
+        QVERIFY(m.settled());
+        QVERIFY(m.frame(2)->holdsPicture());
+        QVERIFY(!magnifier->isHidden());
+        QCOMPARE(magnifier->MagnifierImage->picture(), m.frame(2)->picture());
+        QVERIFY(!m.frame(5)->holdsPicture());
+        m.click(magnifier->MagnifierImage);
+
+        m.pickDate(u"2013"_s, 5, u"06"_s);
+        QVERIFY(m.settled());
+        QVERIFY(!m.frame(2)->holdsPicture());
+        m.pickDate(u"2013"_s, 5, u"05"_s);
+        QVERIFY(m.settled());
+        QVERIFY(m.frame(2)->holdsPicture());
+        QCOMPARE(m.frame(2)->FramePath, slow);
+        QVERIFY(m.app.errors.errors.isEmpty());
+    }
+
+    // A picture inserted over another that then cannot be loaded gives the frame back its picture and path.
+    void failedInsertOverPictureKeepsIt()
+    {
+        MemoirFixture m;
+        const QString first = m.picture(u"first.bmp"_s, {40, 30});
+        m.insert(4, first);
+        const QString broken = m.app.dir.filePath(u"pictures/broken.bmp"_s);
+        QVERIFY(writeFile(broken, "not a bitmap"));
+        m.insert(4, broken);
+        QCOMPARE(m.app.errors.errors, QStringList{u"Bitmap image is not valid"_s});
+        QCOMPARE(m.frame(4)->FramePath, first);
+        QVERIFY(m.frame(4)->holdsPicture());
+        QVERIFY(!m.frame(4)->isLoading());
+    }
+
+    // Save checks every value before it writes any: a picture whose file name the data file cannot hold is
+    // named, and neither the text nor the other frames are written.
+    void unstorablePictureNameStoresNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("line break") << u"két\nsor.bmp"_s << u"két\\nsor.bmp"_s << u"a fájl nevében sortörés van"_s;
+        QTest::newRow("carriage return") << u"két\rsor.bmp"_s << u"két\\rsor.bmp"_s << u"a fájl nevében sortörés van"_s;
+        QTest::newRow("outside code page 1250")
+            << u"Жук.bmp"_s << u"Жук.bmp"_s << u"a fájl nevében ezek a betűk nem tárolhatók: 'Ж' ("_s;
+    }
+    void unstorablePictureNameStoresNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shownName);
+        QFETCH(QString, reason);
+        MemoirFixture m;
+        m.file.WriteString(u"Other"_s, u"kept"_s, u"1"_s);
+        const QByteArray before = [&] {
+            QFile data(m.file.path());
+            return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
+        }();
+        m.insert(1, m.picture(u"good.bmp"_s, {40, 30}));
+        const QString bad = m.picture(name, {40, 30});
+        m.insert(3, bad);
+        QVERIFY2(m.frame(3)->holdsPicture(), qPrintable(m.app.errors.errors.join(u'\n')));
+        m.diary->DiaryTextBox->setPlainText(u"a mai nap"_s);
+        m.click(m.diary->DiarySaveButton);
+        QCOMPARE(m.app.errors.errors.size(), 1);
+        const QString error = m.app.errors.errors.first();
+        const QString picture = QDir::toNativeSeparators(m.app.dir.filePath(u"pictures/"_s)) + shownName;
+        QVERIFY2(error.startsWith(u"A(z) 3. keret képe (\"%1\") nem tárolható: %2"_s.arg(picture, reason)),
+                 qPrintable(error));
+        QFile data(m.file.path());
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QCOMPARE(data.readAll(), before);
+        QVERIFY(m.diary->DiaryNoticeLabel->isHidden());
+    }
+
+    // The error box runs an event loop of its own: while it is open, the loading of the day has stopped at
+    // the first picture that could not be loaded, and it and the frames after it are empty. Two missing
+    // pictures give one error and one end of loading.
+    void errorBoxWithItsOwnEventLoop()
+    {
+        MemoirFixture m;
+        QStringList shown;
+        for (int n = 1; n <= 6; ++n) {
+            shown << m.picture(u"shown%1.bmp"_s.arg(n), {40, 30});
+            m.insert(n, shown.last());
+        }
+        const QString kept = m.picture(u"kept.bmp"_s, {40, 30});
+        m.file.WriteString(PhotoSection, photoKey(u"06"_s, 1), kept);
+        m.file.WriteString(PhotoSection, photoKey(u"06"_s, 2), m.app.dir.filePath(u"pictures/gone2.bmp"_s));
+        m.file.WriteString(PhotoSection, photoKey(u"06"_s, 4), m.app.dir.filePath(u"pictures/gone4.bmp"_s));
+
+        int finished = 0;
+        connect(m.diary->album, &PhotoAlbum::loadingFinished, this, [&] { ++finished; });
+        QStringList whileOpen;
+        int boxesOpen = 0;
+        int mostBoxesOpen = 0;
+        m.app.errors.onReport = [&](const QString&) {
+            mostBoxesOpen = std::max(mostBoxesOpen, ++boxesOpen);
+            for (int n = 1; n <= 6; ++n)
+                whileOpen << u"%1 %2 %3"_s.arg(n)
+                                 .arg(m.frame(n)->holdsPicture())
+                                 .arg(QFileInfo(m.frame(n)->FramePath).fileName());
+            // As a modal box does: events go on while the user reads it. Another error or the end of the
+            // loading would come in this time if the loading went on.
+            [[maybe_unused]] const bool more =
+                QTest::qWaitFor([&] { return m.app.errors.errors.size() > 1 || finished > 0; }, 1000);
+            --boxesOpen;
+        };
+        m.pickDate(u"2013"_s, 5, u"06"_s);
+        QVERIFY(m.settled());
+        QTRY_COMPARE(finished, 1);
+        m.app.errors.onReport = nullptr;
+        QCOMPARE(m.app.errors.errors.size(), 1);
+        QVERIFY(m.app.errors.errors.first().contains(u"gone2.bmp"_s));
+        QCOMPARE(mostBoxesOpen, 1);
+        QCOMPARE(whileOpen, QStringList({u"1 1 kept.bmp"_s, u"2 0 "_s, u"3 0 "_s, u"4 0 "_s, u"5 0 "_s, u"6 0 "_s}));
+        QTest::qWait(200);
+        QCOMPARE(finished, 1);
+        QCOMPARE(m.app.errors.errors.size(), 1);
     }
 
     void capitalExtensions_data()

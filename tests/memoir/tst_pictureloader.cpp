@@ -14,16 +14,21 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
+#include <QLocalServer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include <jerror.h>
+#include <jpeglib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +99,156 @@ QByteArray progressiveJpegBytes(const QImage& image)
     writer.setProgressiveScanWrite(true);
     writer.write(image);
     return bytes;
+}
+
+// One picture of an icon file: its directory entry (the offset filled in when the file is put together) and
+// its data, a bitmap as Qt's icon writer stores it or a PNG.
+struct IconPicture {
+    QByteArray entry;
+    QByteArray data;
+};
+
+IconPicture bitmapIconPicture(const QImage& image)
+{
+    const QByteArray icon = bitmapBytes(image, "ICO");
+    return {icon.mid(6, 16), icon.mid(22)};
+}
+
+IconPicture pngIconPicture(const QImage& image)
+{
+    const QByteArray png = bitmapBytes(image, "PNG");
+    QByteArray entry(16, '\0');
+    entry[0] = char(image.width() >= 256 ? 0 : image.width());
+    entry[1] = char(image.height() >= 256 ? 0 : image.height());
+    entry[4] = 1;
+    entry[6] = 32;
+    for (int i = 0; i < 4; ++i)
+        entry[8 + i] = char((png.size() >> (8 * i)) & 0xFF);
+    return {entry, png};
+}
+
+// An icon file whose directory lists `listed` (indexes into `pictures`, a picture may be listed many times);
+// each picture's data is stored once.
+QByteArray iconFile(const QList<IconPicture>& pictures, const QList<int>& listed)
+{
+    QByteArray directory("\0\0\1\0", 4);
+    directory.append(char(listed.size() & 0xFF)).append(char(listed.size() >> 8));
+    QList<quint32> offsets;
+    quint32 offset = quint32(6 + 16 * listed.size());
+    QByteArray data;
+    for (const IconPicture& picture : pictures) {
+        offsets << offset + quint32(data.size());
+        data += picture.data;
+    }
+    for (const int index : listed) {
+        QByteArray entry = pictures[index].entry;
+        for (int i = 0; i < 4; ++i)
+            entry[12 + i] = char((offsets[index] >> (8 * i)) & 0xFF);
+        directory += entry;
+    }
+    return directory + data;
+}
+
+QImage filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Something like a photo, so that a progressive stream carries many nonzero coefficients and refinements.
+QImage grainy(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 27) - 16;
+            line[x] = qRgb(qBound(0, x * 255 / size.width() + grain, 255), qBound(0, (x ^ y) % 256 + grain, 255),
+                           qBound(0, y * 255 / size.height() - grain, 255));
+        }
+    }
+    return image;
+}
+
+// A progressive JPEG written by libjpeg with its standard progression (successive approximation included),
+// its colour sampled `sampling` times more coarsely in both directions, or grey.
+QByteArray libjpegProgressive(const QImage& image, int sampling, bool grey)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = JDIMENSION(image.width());
+    cinfo.image_height = JDIMENSION(image.height());
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 92, TRUE);
+    if (!grey) {
+        cinfo.comp_info[0].h_samp_factor = sampling;
+        cinfo.comp_info[0].v_samp_factor = sampling;
+    }
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(image.width()) * 3);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(cinfo.next_scanline)));
+        for (int x = 0; x < image.width(); ++x) {
+            if (grey) {
+                row[std::size_t(x)] = JSAMPLE(qGray(line[x]));
+            } else {
+                row[std::size_t(x) * 3] = JSAMPLE(qRed(line[x]));
+                row[std::size_t(x) * 3 + 1] = JSAMPLE(qGreen(line[x]));
+                row[std::size_t(x) * 3 + 2] = JSAMPLE(qBlue(line[x]));
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
+    std::free(out);
+    return bytes;
+}
+
+// libjpeg's own decode of the stream at scale n/8, with its whole coefficient arrays: the reference.
+QImage libjpegDecode(const QByteArray& bytes, int eighths)
+{
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.scale_num = unsigned(eighths);
+    cinfo.scale_denom = 8;
+    const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
+    jpeg_start_decompress(&cinfo);
+    QImage image(int(cinfo.output_width), int(cinfo.output_height),
+                 grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return image;
 }
 
 long maxResidentKilobytes()
@@ -249,6 +404,142 @@ private slots:
         QVERIFY(loadError(metafile).startsWith(QStringLiteral("Cannot open file")));
     }
 
+    // Only regular files are read: a pipe would make the open wait for a writer for ever, a device would
+    // read without end. Each is refused with the open error at once.
+    void notRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << QStringLiteral("fifo");
+        QTest::newRow("pipe as metafile") << QStringLiteral("fifo wmf");
+        QTest::newRow("socket") << QStringLiteral("socket");
+        QTest::newRow("link to a device") << QStringLiteral("device");
+    }
+    void notRegularFiles()
+    {
+        QFETCH(QString, kind);
+        const QString path = dir.filePath(
+            QStringLiteral("odd-%1.%2").arg(QTest::currentDataTag(), kind.endsWith(u"wmf") ? "wmf" : "jpg"));
+        QLocalServer server;
+        if (kind.startsWith(u"fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"socket")
+            QVERIFY(server.listen(path));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QCOMPARE(loadError(path),
+                 QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(QDir::toNativeSeparators(path)));
+    }
+
+    // A load that runs past its deadline (its worker stuck, as in an open on a share that no longer answers)
+    // gets an error; loads after it still get workers, however many are stuck.
+    void overdueLoadsGiveWayToLaterOnes()
+    {
+        const HelperScope scope(QStringLiteral(HOSTILE_METAFILE_HELPER), {512LL * 1024 * 1024, 60, 60000});
+        const int previousDeadline = pictureDeadline();
+        setPictureDeadline(300);
+        QStringList stuck;
+        std::vector<QFuture<LoadedPicture>> overdue;
+        for (int i = 0; i < 8; ++i) {
+            stuck << dir.filePath(QStringLiteral("stuck%1.emf").arg(i));
+            QVERIFY(writeFile(stuck.last(), "gate"));
+            overdue.push_back(loadPictureAsync(stuck.last()));
+        }
+        const QString good = dir.filePath(QStringLiteral("after.jpg"));
+        QVERIFY(writeFile(good, jpegBytes(redBlue())));
+        QFuture<LoadedPicture> later = loadPictureAsync(good);
+        const bool laterLoaded = QTest::qWaitFor([&] { return later.isFinished(); }, 20000);
+        const bool allOverdue = QTest::qWaitFor(
+            [&] { return std::all_of(overdue.begin(), overdue.end(), [](const auto& f) { return f.isFinished(); }); },
+            20000);
+        for (const QString& path : stuck)
+            writeFile(path + QStringLiteral(".open"), "open");
+        setPictureDeadline(previousDeadline);
+        QVERIFY(laterLoaded);
+        QVERIFY(later.result().ok());
+        QVERIFY(allOverdue);
+        for (std::size_t i = 0; i < overdue.size(); ++i)
+            QCOMPARE(overdue[i].result().error,
+                     QStringLiteral("Cannot open file \"%1\". The picture did not load in 0.3 seconds")
+                         .arg(QDir::toNativeSeparators(stuck[int(i)])));
+
+        // In a day's load the overdue picture is the frame's error, as any other.
+        setPictureDeadline(300);
+        const QString held = dir.filePath(QStringLiteral("held.emf"));
+        QVERIFY(writeFile(held, "gate"));
+        DayPictureLoader loader;
+        QSignalSpy failed(&loader, &DayPictureLoader::pictureFailed);
+        QSignalSpy finished(&loader, &DayPictureLoader::finished);
+        loader.start({good, held, good});
+        const bool dayFinished = finished.wait(20000);
+        writeFile(held + QStringLiteral(".open"), "open");
+        setPictureDeadline(previousDeadline);
+        QVERIFY(dayFinished);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toInt(), 1);
+    }
+
+    // Of an icon's pictures only the one that shows best is decoded: the largest in the magnifier, and of
+    // those the one with the fewest pixels. The own size is the chosen picture's.
+    void iconPicksOnePicture_data()
+    {
+        QTest::addColumn<QByteArray>("icon");
+        QTest::addColumn<QSize>("own");
+        QTest::addColumn<QColor>("colour");
+        const IconPicture small = bitmapIconPicture(filled({16, 16}, Qt::red));
+        const IconPicture middle = bitmapIconPicture(filled({48, 48}, Qt::green));
+        const IconPicture large = pngIconPicture(filled({256, 256}, Qt::blue));
+        const IconPicture huge = pngIconPicture(filled({1024, 1024}, Qt::yellow));
+        const IconPicture enough = pngIconPicture(filled({400, 400}, Qt::magenta));
+        // clang-format off
+        QTest::newRow("largest, listed between")   << iconFile({small, large, middle}, {0, 1, 2}) << QSize(256, 256) << QColor(Qt::blue);
+        QTest::newRow("bitmaps only")              << iconFile({small, middle}, {1, 0})          << QSize(48, 48)   << QColor(Qt::green);
+        QTest::newRow("fills the magnifier: fewest pixels") << iconFile({huge, enough}, {0, 1}) << QSize(400, 400) << QColor(Qt::magenta);
+        QTest::newRow("entry past the end skipped") << iconFile({middle, large}, {0, 1}).chopped(10) << QSize(48, 48) << QColor(Qt::green);
+        // clang-format on
+    }
+    void iconPicksOnePicture()
+    {
+        QFETCH(QByteArray, icon);
+        QFETCH(QSize, own);
+        QFETCH(QColor, colour);
+        const QString path = dir.filePath(QStringLiteral("picks.ico"));
+        QVERIFY(writeFile(path, icon));
+        QSize ownSize;
+        QString error;
+        QImage picture;
+        try {
+            picture = loadPicture(path, &ownSize);
+        } catch (const AppError& failure) {
+            error = failure.text();
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(ownSize, own);
+        QVERIFY2(near(picture.pixel(picture.width() / 2, picture.height() / 2), colour),
+                 qPrintable(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)).name()));
+    }
+
+    // A damaged icon whose 100 entries all point at one 4096 x 4096 PNG costs one decode of it, not a hundred:
+    // its processor time is compared with that of an icon listing the PNG once.
+    void iconOfManyEntriesDecodesOne()
+    {
+        const IconPicture png = pngIconPicture(filled({4096, 4096}, Qt::darkCyan));
+        const QString once = dir.filePath(QStringLiteral("once.ico"));
+        const QString hundred = dir.filePath(QStringLiteral("hundred.ico"));
+        QVERIFY(writeFile(once, iconFile({png}, {0})));
+        QVERIFY(writeFile(hundred, iconFile({png}, QList<int>(100, 0))));
+        const auto cpuOf = [](const QString& path, QSize& own) {
+            const double start = threadCpuSeconds();
+            loadPicture(path, &own);
+            return threadCpuSeconds() - start;
+        };
+        QSize ownOnce, ownHundred;
+        const double one = cpuOf(once, ownOnce);
+        const double many = cpuOf(hundred, ownHundred);
+        QCOMPARE(ownOnce, QSize(4096, 4096));
+        QCOMPARE(ownHundred, QSize(4096, 4096));
+        QVERIFY2(many < 4 * one + 0.5, qPrintable(QStringLiteral("%1 s against %2 s").arg(many).arg(one)));
+    }
+
     // A picture declaring 60000 x 60000 is refused before its 3.6 billion pixels get any memory.
     void absurdSizeAllocatesNothing()
     {
@@ -257,6 +548,75 @@ private slots:
         const long before = maxResidentKilobytes();
         QCOMPARE(loadError(path), jpegError(JERR_IMAGE_TOO_BIG));
         QVERIFY(maxResidentKilobytes() - before < 64 * 1024);
+    }
+
+    // A progressive picture is decoded keeping only the coefficients its scaled output is made from: the
+    // result is libjpeg's own decode with all of them, pixel for pixel, at 1/8 (the DC alone for full-size
+    // samples, more for colour sampled at half resolution) and at 2/8.
+    void progressiveKeepsWhatItShows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("sampling");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<int>("eighths");
+        // clang-format off
+        QTest::newRow("1/8, colour at half resolution") << QSize(4800, 3200) << 2 << false << 1;
+        QTest::newRow("1/8, full colour samples")      << QSize(4800, 3200) << 1 << false << 1;
+        QTest::newRow("1/8, grey, odd size")           << QSize(4801, 3203) << 1 << true  << 1;
+        QTest::newRow("2/8, colour at half resolution") << QSize(2400, 1600) << 2 << false << 2;
+        QTest::newRow("2/8, full colour samples")      << QSize(2400, 1600) << 1 << false << 2;
+        // clang-format on
+    }
+    void progressiveKeepsWhatItShows()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, sampling);
+        QFETCH(bool, grey);
+        QFETCH(int, eighths);
+        const QByteArray bytes = libjpegProgressive(grainy(size), sampling, grey);
+        const QString path = dir.filePath(QStringLiteral("lean.jpg"));
+        QVERIFY(writeFile(path, bytes));
+        QString error;
+        const QImage picture = tryLoad(path, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QImage reference = libjpegDecode(bytes, eighths);
+        QCOMPARE(picture.size(), reference.size());
+        QCOMPARE(picture.format(), reference.format());
+        QVERIFY(picture == reference);
+    }
+
+    // libjpeg would keep all of a progressive JPEG's coefficients at once, about 2 bytes a sample. Six crafted
+    // files of a few hundred bytes declaring 14000 x 14000 (600 MB to 1.2 GB of coefficients each) are refused
+    // before they get any memory; six declaring 6000 x 4000 (72 to 144 MB each) are decoded (grey where data is
+    // missing) keeping only what their scaled output needs, one at a time.
+    void progressiveMemoryBounded_data()
+    {
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("14000 x 14000") << QSize(14000, 14000) << jpegError(JERR_OUT_OF_MEMORY);
+        QTest::newRow("6000 x 4000") << QSize(6000, 4000) << QString();
+    }
+    void progressiveMemoryBounded()
+    {
+        QFETCH(QSize, declared);
+        QFETCH(QString, error);
+        const QByteArray crafted =
+            withDeclaredSize(progressiveJpegBytes(redBlue()), declared.width(), declared.height());
+        QVERIFY(crafted.size() < 1000);
+        const long before = maxResidentKilobytes();
+        std::vector<QFuture<LoadedPicture>> loads;
+        for (int i = 0; i < 6; ++i) {
+            const QString path = dir.filePath(QStringLiteral("crafted%1.jpg").arg(i));
+            QVERIFY(writeFile(path, crafted));
+            loads.push_back(loadPictureAsync(path));
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] { return std::all_of(loads.begin(), loads.end(), [](const auto& f) { return f.isFinished(); }); },
+            60000));
+        for (const auto& load : loads)
+            QCOMPARE(load.result().error, error);
+        const long grownMegabytes = (maxResidentKilobytes() - before) / 1024;
+        QVERIFY2(grownMegabytes < 100, qPrintable(QString::number(grownMegabytes)));
     }
 
     // The decoder's own scale: the smallest n/8 that still covers the picture's place in the magnifier

@@ -12,12 +12,21 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 class RecordingReporter final : public ErrorReporter {
 public:
-    void report(const QString& text) override { errors << text; }
+    void report(const QString& text) override
+    {
+        errors << text;
+        if (onReport)
+            onReport(text);
+    }
     QStringList errors;
+    // Called with each report after it is recorded: a test can stand in for the error box, which runs an
+    // event loop of its own while it is open.
+    std::function<void(const QString&)> onReport;
 };
 
 class FakeSystemActions final : public SystemActions {
