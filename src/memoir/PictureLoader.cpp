@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QPromise>
 #include <QThreadPool>
+#include <QtMath>
 
 #include <cerrno>
 #include <cstring>
@@ -36,15 +37,15 @@ void openOrThrow(QFile& file)
 
 // The smallest picture that still fills its place in the magnifier: bitmaps and icons are read whole by Qt,
 // then scaled down so that six frames do not keep six photographs' worth of pixels.
-QImage shrinkToMagnifier(const QImage& picture)
+QImage shrinkToMagnifier(const QImage& picture, QSize fillSize)
 {
-    const QSize shown = fitAndCentre(picture.size(), MagnifierSize).size();
+    const QSize shown = fitAndCentre(picture.size(), fillSize).size();
     if (shown == picture.size())
         return picture;
     return picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage readWithQt(QFile& file, const char* format, const QString& invalidText, QSize* ownSize)
+QImage readWithQt(QFile& file, const char* format, const QString& invalidText, QSize fillSize, QSize* ownSize)
 {
     QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);
@@ -65,7 +66,7 @@ QImage readWithQt(QFile& file, const char* format, const QString& invalidText, Q
         throw AppError(invalidText);
     if (ownSize)
         *ownSize = best.size();
-    return shrinkToMagnifier(best);
+    return shrinkToMagnifier(best, fillSize);
 }
 
 QThreadPool& pictureThreads()
@@ -82,7 +83,13 @@ QThreadPool& pictureThreads()
 
 } // namespace
 
-QImage loadPicture(const QString& path, QSize* ownSize)
+QSize magnifierPixels(qreal pixelRatio)
+{
+    const qreal ratio = qBound(qreal(1), pixelRatio, MaxPictureRatio);
+    return {qCeil(MagnifierSize.width() * ratio), qCeil(MagnifierSize.height() * ratio)};
+}
+
+QImage loadPicture(const QString& path, QSize* ownSize, qreal pixelRatio)
 {
     const QString extension = QFileInfo(path).suffix();
     const QString type = extension.toLower();
@@ -94,29 +101,29 @@ QImage loadPicture(const QString& path, QSize* ownSize)
     if (!(jpeg || bitmap || icon || enhanced || windows))
         throw AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 
+    const QSize fillSize = magnifierPixels(pixelRatio);
     QFile file(path);
     openOrThrow(file);
     if (jpeg)
-        return decodeJpeg(file, MagnifierSize, ownSize);
+        return decodeJpeg(file, fillSize, ownSize);
     if (bitmap)
-        return readWithQt(file, "bmp", QStringLiteral("Bitmap image is not valid"), ownSize);
+        return readWithQt(file, "bmp", QStringLiteral("Bitmap image is not valid"), fillSize, ownSize);
     if (icon)
-        return readWithQt(file, "ico", QStringLiteral("Icon image is not valid"), ownSize);
+        return readWithQt(file, "ico", QStringLiteral("Icon image is not valid"), fillSize, ownSize);
     file.close();
     return MetafileConverter::convert(QFileInfo(path).absoluteFilePath(),
-                                      enhanced ? MetafileKind::Enhanced : MetafileKind::Windows, MagnifierSize,
-                                      ownSize);
+                                      enhanced ? MetafileKind::Enhanced : MetafileKind::Windows, fillSize, ownSize);
 }
 
-QFuture<LoadedPicture> loadPictureAsync(const QString& path)
+QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio)
 {
     auto promise = std::make_shared<QPromise<LoadedPicture>>();
     QFuture<LoadedPicture> future = promise->future();
     promise->start();
-    pictureThreads().start([promise, path] {
+    pictureThreads().start([promise, path, pixelRatio] {
         LoadedPicture loaded;
         try {
-            loaded.picture = loadPicture(path, &loaded.ownSize);
+            loaded.picture = loadPicture(path, &loaded.ownSize, pixelRatio);
         } catch (const AppError& error) {
             loaded.error = error.text();
         } catch (const std::bad_alloc&) {

@@ -6,8 +6,10 @@
 #include <QSize>
 #include <QString>
 
-// A picture as the album keeps it: at most about as large as it shows in the magnifier (a JPEG may come a
-// little larger, at the decoder's nearest scale), so the frame and the magnifier scale it down from there.
+// A picture as the album keeps it: at most about as large as it shows in the magnifier in device pixels
+// (a JPEG may come a little larger, at the decoder's nearest scale), so the frame and the magnifier scale it
+// down from there, once. `pixelRatio` is the device pixel ratio of the screen the book shows on (1 to
+// MaxPictureRatio; beyond that the picture is kept at MaxPictureRatio and stretched, to bound the memory).
 // `ownSize`, when given, receives the size of the picture itself, upright (a JPEG's stored size turned by
 // its orientation tag, a metafile's size at 96 dpi): the frames and the magnifier place the picture by that
 // size, since fitting by the decoded size can be a pixel off.
@@ -15,7 +17,10 @@
 // jpg, jpeg, bmp, ico, emf, wmf. Throws AppError with the loader's text when the file cannot be loaded.
 // A metafile is converted by the helper process, which may take seconds: call this from a worker thread
 // (loadPictureAsync) when the window must stay responsive.
-QImage loadPicture(const QString& path, QSize* ownSize = nullptr);
+QImage loadPicture(const QString& path, QSize* ownSize = nullptr, qreal pixelRatio = 1);
+inline constexpr qreal MaxPictureRatio = 3;
+// The magnifier's picture area in device pixels at that ratio.
+QSize magnifierPixels(qreal pixelRatio);
 
 // The outcome of one load in a worker: the picture, or the error text.
 struct LoadedPicture {
@@ -26,4 +31,4 @@ struct LoadedPicture {
 };
 
 // loadPicture in the album's worker threads; the future never carries an exception.
-QFuture<LoadedPicture> loadPictureAsync(const QString& path);
+QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio = 1);
