@@ -32,7 +32,7 @@ const QString HideTip = QStringLiteral("Virandol elrejtése");
 } // namespace
 
 TForm2::TForm2(AppContext& appContext, TForm1& coverWindow)
-    : SkinnedWindow(Picture::Book, QSize(741, 536))
+    : SkinnedWindow(Picture::Book, BookWindowSize)
     , context(appContext)
     , cover(coverWindow)
     , AlmanacTimer(new QTimer(this))

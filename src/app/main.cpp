@@ -2,6 +2,7 @@
 // then the book window, then the event loop.
 #include "app/DataFolder.h"
 #include "app/InputScript.h"
+#include "app/ScreenFit.h"
 #include "app/SingleInstance.h"
 #include "app/StartOptions.h"
 #include "app/StateReport.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+
+#include <optional>
 
 #include <cstdio>
 
@@ -56,7 +59,22 @@ int main(int argc, char** argv)
 
     // The choice is taken back before any task starts another program.
     const bool choseWindowSystem = Desktop::chooseWindowSystem();
-    QApplication app(argc, argv);
+    std::optional<QApplication> app(std::in_place, argc, argv);
+    // A book larger than a screen's available area at the screen's scale (a 150 % laptop screen): the
+    // application starts again at the largest scale that fits, before any window exists. Qt reads screen
+    // factors only when it starts; a factor the user set stands.
+    if (!qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        bool global = false;
+        const qreal globalFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&global);
+        const QByteArray factors = screenFactorsToFit(BookWindowSize, global ? globalFactor : 1);
+        if (!factors.isEmpty()) {
+            app.reset();
+            qputenv("QT_SCREEN_SCALE_FACTORS", factors);
+            app.emplace(argc, argv);
+            // Programs that tasks start get the session's own scale.
+            qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        }
+    }
     if (choseWindowSystem)
         Desktop::releaseWindowSystemChoice();
     QApplication::setApplicationName(QStringLiteral("Virand"));
