@@ -3,6 +3,7 @@
 
 #include "app/IconFile.h"
 #include "app/TForm2.h"
+#include "app/TrayWatch.h"
 #include "common/WorkDir.h"
 #include "platform/Desktop.h"
 #include "ui/LabelChain.h"
@@ -37,11 +38,11 @@ protected:
 
 } // namespace
 
-TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
+TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication, std::function<Desktop::Tray()> trayProbe)
     : SkinnedWindow(Picture::Cover, QSize(380, 524))
     , CoverTimer(new QTimer(this))
     , TrayMenu(new QMenu(this))
-    , TrayIcon(new QSystemTrayIcon(this))
+    , trayWatch(new TrayWatch(std::move(trayProbe), this))
     , context(appContext)
     , quit(std::move(quitApplication))
 {
@@ -52,9 +53,7 @@ TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
     CoverTimer->setObjectName(QStringLiteral("CoverTimer"));
     CoverTimer->setInterval(3000);
     connect(CoverTimer, &QTimer::timeout, this, &TForm1::CoverTimerTick);
-    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TForm1::TrayIconActivated);
-    trayHostActivates = Desktop::trayHostPresent();
+    connect(trayWatch, &TrayWatch::changed, this, &TForm1::trayChanged);
     buildTrayMenu();
     buildAlertPanel();
     FormCreate();
@@ -62,7 +61,30 @@ TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
 
 TForm1::~TForm1()
 {
-    TrayIcon->hide();
+    if (TrayIcon)
+        TrayIcon->hide();
+}
+
+bool TForm1::trayAvailable() const
+{
+    return trayWatch->current() != Desktop::Tray::None;
+}
+
+void TForm1::trayChanged(Desktop::Tray tray)
+{
+    // A tray that goes keeps the icon: Qt puts it back when the panel returns. Meanwhile the book is
+    // minimised instead of hidden (trayAvailable).
+    if (tray == Desktop::Tray::None || TrayIcon)
+        return;
+    TrayIcon = new QSystemTrayIcon(this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TForm1::TrayIconActivated);
+    trayHostActivates = tray == Desktop::Tray::StatusNotifierHost;
+    TrayIcon->setIcon(icon);
+    TrayIcon->setToolTip(Title);
+    // The menu is set before the icon shows: hosts that draw the menu themselves read it once.
+    TrayIcon->setContextMenu(TrayMenu);
+    TrayIcon->show();
 }
 
 void TForm1::buildTrayMenu()
@@ -117,11 +139,7 @@ void TForm1::FormCreate()
         icon = Artwork::builtInIcon();
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
-    TrayIcon->setIcon(icon);
-    TrayIcon->setToolTip(Title);
-    // The menu is set before the icon shows: hosts that draw the menu themselves read it once.
-    TrayIcon->setContextMenu(TrayMenu);
-    TrayIcon->show();
+    trayChanged(trayWatch->current());
     QApplication::setApplicationDisplayName(Title);
     CoverTimer->start();
     AlertCloseButton->setCursor(Artwork::handCursor());
@@ -169,7 +187,8 @@ void TForm1::QuitProgram()
     if (quitting)
         return;
     quitting = true;
-    TrayIcon->hide();
+    if (TrayIcon)
+        TrayIcon->hide();
     QCoreApplication::processEvents();
     quit();
 }

@@ -21,7 +21,6 @@
 #include "ui/TextLabel.h"
 
 #include <QCloseEvent>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace {
@@ -194,7 +193,7 @@ Page* TForm2::seenPage() const
 void TForm2::HideBook()
 {
     // Without a notification area the icon cannot bring the book back: keep it on the taskbar instead.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (cover.trayAvailable())
         hide();
     else
         showMinimized();

@@ -115,5 +115,8 @@ int main(int argc, char** argv)
     cover.setBook(&book);
     instance.onOpenRequest([&book] { book.OpenBookAtMainPage(); });
     cover.showInPlace();
+    // Qt's StatusNotifierItem gives the application's name as the item's title and id. The window class
+    // (StartupWMClass=Virand) was taken from the name when the first window was made, just before.
+    QApplication::setApplicationName(QStringLiteral("Virandol III."));
     return QApplication::exec();
 }

@@ -16,6 +16,11 @@ bool trayHostPresent()
     return false;
 }
 
+Tray trayPresent()
+{
+    return Tray::None;
+}
+
 bool compositorMovesWindows()
 {
     return false;
