@@ -1,6 +1,7 @@
 // The cover window.
 #include "app/TForm1.h"
 
+#include "app/AlertNotifier.h"
 #include "app/IconFile.h"
 #include "app/TForm2.h"
 #include "app/TrayWatch.h"
@@ -43,6 +44,7 @@ TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication, st
     , CoverTimer(new QTimer(this))
     , TrayMenu(new QMenu(this))
     , trayWatch(new TrayWatch(std::move(trayProbe), this))
+    , alertNotifier(new AlertNotifier(this))
     , context(appContext)
     , quit(std::move(quitApplication))
 {
@@ -54,6 +56,11 @@ TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication, st
     CoverTimer->setInterval(3000);
     connect(CoverTimer, &QTimer::timeout, this, &TForm1::CoverTimerTick);
     connect(trayWatch, &TrayWatch::changed, this, &TForm1::trayChanged);
+    // A click on the notification brings the alert back, also after it was closed.
+    connect(alertNotifier, &AlertNotifier::opened, this, [this] {
+        AlertPanel->show();
+        showInPlace();
+    });
     buildTrayMenu();
     buildAlertPanel();
     FormCreate();
@@ -152,6 +159,8 @@ void TForm1::ShowAlert(const QString& title, const QString& text)
     AlertTextBox->clear();
     AlertTextBox->append(text);
     showInPlace();
+    if (Desktop::coverMayStayBehind())
+        alertNotifier->notify(title, text);
 }
 
 void TForm1::CoverTimerTick()

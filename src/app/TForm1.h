@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class AlertNotifier;
 class PictureButton;
 class QMenu;
 class QTimer;
@@ -55,6 +56,7 @@ public:
     // icon is made, whether icons go to a StatusNotifierItem host, so none is made before one can show.
     QSystemTrayIcon* TrayIcon = nullptr;
     TrayWatch* trayWatch;
+    AlertNotifier* alertNotifier;
     QWidget* AlertPanel;
     TextLabel* AlertTitleLabel;
     TransparentTextBox* AlertTextBox;

@@ -22,6 +22,10 @@ bool trayHostPresent();
 enum class Tray { None, StatusNotifierHost, XEmbed };
 Tray trayPresent();
 
+// True when the window system may keep the cover behind the active window when it is shown (native
+// Wayland, where a client cannot raise itself); alerts then go out as desktop notifications too.
+bool coverMayStayBehind();
+
 // True when the window system does not let a client move its own window; a drag is then handed to
 // the compositor.
 bool compositorMovesWindows();

@@ -21,6 +21,11 @@ Tray trayPresent()
     return Tray::None;
 }
 
+bool coverMayStayBehind()
+{
+    return false;
+}
+
 bool compositorMovesWindows()
 {
     return false;

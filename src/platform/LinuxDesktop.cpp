@@ -98,6 +98,11 @@ Tray trayPresent()
     return xembedTrayPresent() ? Tray::XEmbed : Tray::None;
 }
 
+bool coverMayStayBehind()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool compositorMovesWindows()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
