@@ -5,15 +5,18 @@
 # - host started after the program: the item registers, its title is "Virandol III.", hiding the book
 #   hides it, and one Activate opens it (that the book minimises until the host comes is checked by
 #   tst_cover: without a window manager a minimised window never leaves that state here);
-# - host started first: the same from the start.
+# - host started first: the same from the start;
+# - an XEmbed tray (trayer) started after the program: the icon docks in it, hiding the book hides it,
+#   a single click leaves it hidden and a double click opens it.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-xvfb_pid= bus_pid= app_pid= watcher_pid=
+xvfb_pid= bus_pid= app_pid= watcher_pid= tray_pid=
 cleanup() {
     {
         [[ -n $app_pid ]] && kill -9 "$app_pid"
+        [[ -n $tray_pid ]] && kill "$tray_pid"
         [[ -n $watcher_pid ]] && kill "$watcher_pid"
         [[ -n $bus_pid ]] && kill "$bus_pid"
         [[ -n $xvfb_pid ]] && kill "$xvfb_pid"
@@ -37,7 +40,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 # Nothing reaches the user's session: a bus and a display of our own.
 dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>/dev/null &
 bus_pid=$!
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null &
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq $((patience * 10))); do [[ -s $work/display && -s $work/bus ]] && break; sleep 0.1; done
 [[ -s $work/display && -s $work/bus ]] || fail "no display or no bus"
@@ -120,4 +123,28 @@ start_program
 check_item "host started first"
 stop_program
 stop_watcher
+# An XEmbed tray comes after the program.
+if command -v trayer >/dev/null; then
+    start_program
+    trayer --edge top --align right >"$work/trayer.log" 2>&1 &
+    tray_pid=$!
+    # The icon's window, once it is docked in the tray's panel.
+    icon_window() {
+        icon=$(xwininfo -root -tree | sed -n '/("panel" "trayer")/,/^     0x/p' | grep '("Virand" "Virand")' |
+            awk '{ print $1 }' | head -n1)
+        [[ -n $icon ]]
+    }
+    wait_for "XEmbed tray after the program: the icon did not dock" icon_window
+    wait_for "XEmbed tray: the book did not hide" bash -c "$(declare -f state in_state hide_book); work=$work; hide_book; sleep 0.5; in_state book=hidden"
+    xdotool mousemove --window "$icon" 10 10 click 1
+    sleep 1
+    in_state book=hidden || fail "XEmbed tray: a single click opened the book"
+    xdotool mousemove --window "$icon" 10 10 click --repeat 2 --delay 100 1
+    wait_for "XEmbed tray: a double click did not open the book" in_state book=shown
+    echo "XEmbed tray started after the program: the icon docks, a double click opens the book"
+    stop_program
+    kill "$tray_pid"
+    wait "$tray_pid" 2>/dev/null || true
+    tray_pid=
+fi
 echo "tray: all checks passed"
