@@ -51,11 +51,15 @@ pids+=($!)
 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq $((patience * 10))); do
-    [[ -S $XDG_RUNTIME_DIR/virand-notify && -s $work/display && -s $work/notify.log ]] && break
+    [[ -S $XDG_RUNTIME_DIR/virand-notify && -s $work/display ]] &&
+        dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications >/dev/null 2>&1 && break
     sleep 0.1
 done
 [[ -S $XDG_RUNTIME_DIR/virand-notify ]] || { echo "skipped: the headless compositor did not start"; exit 77; }
 [[ -s $work/display ]] || fail "Xvfb did not start"
+dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus org.freedesktop.DBus.GetNameOwner \
+    string:org.freedesktop.Notifications >/dev/null 2>&1 || fail "the notification daemon did not start"
 x_display=:$(head -n1 "$work/display")
 
 state() { grep '^state ' "$work/program.log" | tail -n1 || true; }
