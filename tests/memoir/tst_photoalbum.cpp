@@ -336,11 +336,11 @@ private slots:
         QVERIFY(!image->picture().isNull());
     }
 
-    // At a device pixel ratio of 2 the magnifier shows the picture decoded for its device pixels, scaled
-    // once: the captured picture is closer to the picture scaled straight to device pixels than to the
-    // picture scaled to the logical size and then doubled. Runs only where the screen's ratio is 2 (the
+    // At a device pixel ratio of 2 the magnifier and the frame show the picture decoded for their device
+    // pixels, scaled once: each captured picture is closer to the picture scaled straight to device pixels
+    // than to the picture scaled to the logical size and then doubled. Runs only where the screen's ratio is 2 (the
     // test's second run, at QT_SCALE_FACTOR=2).
-    void magnifierSharpAtDeviceRatio_data()
+    void picturesSharpAtDeviceRatio_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
@@ -348,7 +348,7 @@ private slots:
         QTest::newRow("jpg twice device size") << u"grain2.jpg"_s << QSize(2460, 1500);
         QTest::newRow("bmp larger than device size") << u"grain.bmp"_s << QSize(1600, 976);
     }
-    void magnifierSharpAtDeviceRatio()
+    void picturesSharpAtDeviceRatio()
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
@@ -372,27 +372,30 @@ private slots:
         QVERIFY(name.endsWith(u".bmp"_s) ? grain.save(path, "BMP") : writeFile(path, jpegBytes(grain, 98)));
         m.insert(1, path);
         choose(m.frame(1), m.frame(1)->enlargeAction);
-        FittedPicture* image = m.diary->album->Nagyito->MagnifierImage;
-        const QRect place = image->pictureRect();
-        const QImage shown = image->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
-        const QSize pixels = place.size() * 2;
-        QCOMPARE(shown.size(), pixels);
-        const QImage sharp = grain.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage doubled = grain.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                   .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const auto distance = [&shown](const QImage& reference) {
-            qint64 sum = 0;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x) {
-                    const QRgb a = shown.pixel(x, y), b = reference.pixel(x, y);
-                    sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
-                }
-            return double(sum) / (3.0 * shown.width() * shown.height());
-        };
-        const double toSharp = distance(sharp);
-        const double toDoubled = distance(doubled);
-        qInfo("mean difference to the sharp picture %.1f, to the doubled one %.1f", toSharp, toDoubled);
-        QVERIFY2(toSharp * 1.5 < toDoubled, "the magnifier shows the picture stretched from its logical size");
+        for (FittedPicture* image : {static_cast<FittedPicture*>(m.diary->album->Nagyito->MagnifierImage),
+                                     static_cast<FittedPicture*>(m.frame(1))}) {
+            const QRect place = image->pictureRect();
+            const QImage shown = image->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+            const QSize pixels = place.size() * 2;
+            QCOMPARE(shown.size(), pixels);
+            const QImage sharp = grain.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage doubled = grain.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const auto distance = [&shown](const QImage& reference) {
+                qint64 sum = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QRgb a = shown.pixel(x, y), b = reference.pixel(x, y);
+                        sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                    }
+                return double(sum) / (3.0 * shown.width() * shown.height());
+            };
+            const double toSharp = distance(sharp);
+            const double toDoubled = distance(doubled);
+            qInfo("%s: mean difference to the sharp picture %.1f, to the doubled one %.1f",
+                  image == m.frame(1) ? "frame" : "magnifier", toSharp, toDoubled);
+            QVERIFY2(toSharp * 1.5 < toDoubled, "the picture is stretched from its logical size");
+        }
     }
 
     // Our dialog: the loadable types, one entry for all first; it starts in the frame's picture's folder;
