@@ -5,7 +5,7 @@
 # - host started after the program: the item registers, its title is "Virandol III.", hiding the book
 #   hides it, and one Activate opens it (that the book minimises until the host comes is checked by
 #   tst_cover: without a window manager a minimised window never leaves that state here);
-# - host started first: the same from the start;
+# - host started first: the same from the start, and again after the host is restarted;
 # - an XEmbed tray (trayer) started after the program: the icon docks in it, hiding the book hides it,
 #   a single click leaves it hidden and a double click opens it.
 set -euo pipefail
@@ -117,10 +117,13 @@ check_item "host started after the program"
 stop_program
 stop_watcher
 
-# The host is there first.
+# The host is there first; then the panel is restarted.
 start_watcher
 start_program
 check_item "host started first"
+stop_watcher
+start_watcher
+check_item "host restarted"
 stop_program
 stop_watcher
 # An XEmbed tray comes after the program.
