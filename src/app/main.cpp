@@ -17,6 +17,7 @@
 #include <QDir>
 
 #include <optional>
+#include <vector>
 
 #include <cstdio>
 
@@ -59,7 +60,11 @@ int main(int argc, char** argv)
 
     // The choice is taken back before any task starts another program.
     const bool choseWindowSystem = Desktop::chooseWindowSystem();
-    std::optional<QApplication> app(std::in_place, argc, argv);
+    // The first application object takes Qt's own options (-platform ...) out of a copy of the argument
+    // list, so that a second one still finds them in the list itself.
+    int firstArgc = argc;
+    std::vector<char*> firstArgv(argv, argv + argc + 1);
+    std::optional<QApplication> app(std::in_place, firstArgc, firstArgv.data());
     // A book larger than a screen's available area at the screen's scale (a 150 % laptop screen): the
     // application starts again at the largest scale that fits, before any window exists. Qt reads screen
     // factors only when it starts; a factor the user set stands.
