@@ -12,8 +12,8 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev l
           libemf2svg-dev libwmf-dev fonts-urw-base35
           dbus python3-dbusmock at-spi2-core python3-pyatspi libglib2.0-bin
           clang libclang-rt-14-dev
-          weston qt6-wayland stress-ng desktop-file-utils appstream lintian file
-          reuse)
+          weston qt6-wayland stress-ng desktop-file-utils appstream lintian file libxcb1-dev pkg-config
+          trayer reuse)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -100,6 +100,9 @@ int runChild(const QString& variant, const QString& report, const QStringList& f
     if (variant == u"scaled") {
         for (const QString& file : files)
             frames.push_back(loadPicture(file));
+    } else if (variant == u"scaled2") {
+        for (const QString& file : files)
+            frames.push_back(loadPicture(file, nullptr, 2));
     } else if (variant == u"parallel") {
         std::vector<QFuture<LoadedPicture>> loads;
         for (const QString& file : files)
@@ -209,6 +212,7 @@ int main(int argc, char** argv)
     const Figures naive = median(QStringLiteral("naive"), report, files);
     const Figures scaled = median(QStringLiteral("scaled"), report, files);
     const Figures parallel = median(QStringLiteral("parallel"), report, files);
+    const Figures scaled2 = median(QStringLiteral("scaled2"), report, files);
     const Figures progressiveScaled = median(QStringLiteral("scaled"), report, progressiveFiles);
     const Figures progressiveParallel = median(QStringLiteral("parallel"), report, progressiveFiles);
     const auto print = [&](const char* name, const Figures& f) {
@@ -219,6 +223,7 @@ int main(int argc, char** argv)
     print("naive: full decode, then scaled", naive);
     print("loader: scaled decode, one after another", scaled);
     print("loader: scaled decode, in worker threads", parallel);
+    print("loader: for a screen at device pixel ratio 2", scaled2);
     print("progressive, loader, one after another", progressiveScaled);
     print("progressive, loader, in worker threads", progressiveParallel);
     const double naiveMemory = naive.peakMegabytes - baseline.peakMegabytes;
@@ -226,6 +231,8 @@ int main(int argc, char** argv)
     std::printf("speed-up, one after another: %.1fx (goal at least 3x)\n", naive.milliseconds / scaled.milliseconds);
     std::printf("speed-up, worker threads:    %.1fx\n", naive.milliseconds / parallel.milliseconds);
     std::printf("peak memory, naive / loader: %.1fx (goal at least 10x)\n", naiveMemory / scaledMemory);
+    std::printf("peak memory, naive / loader at ratio 2: %.1fx\n",
+                naiveMemory / std::max(0.1, scaled2.peakMegabytes - baseline.peakMegabytes));
     std::printf("peak memory, progressive / baseline day in worker threads: %.1fx of %.1f MB (goal at most 2x)\n",
                 progressiveParallel.peakMegabytes / parallel.peakMegabytes, parallel.peakMegabytes);
     return 0;

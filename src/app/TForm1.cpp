@@ -4,8 +4,10 @@
 // The cover window.
 #include "app/TForm1.h"
 
+#include "app/AlertNotifier.h"
 #include "app/IconFile.h"
 #include "app/TForm2.h"
+#include "app/TrayWatch.h"
 #include "common/WorkDir.h"
 #include "platform/Desktop.h"
 #include "ui/LabelChain.h"
@@ -41,11 +43,12 @@ protected:
 
 } // namespace
 
-TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
+TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication, std::function<Desktop::Tray()> trayProbe)
     : SkinnedWindow(Picture::Cover, QSize(380, 524))
     , CoverTimer(new QTimer(this))
     , TrayMenu(new QMenu(this))
-    , TrayIcon(new QSystemTrayIcon(this))
+    , trayWatch(new TrayWatch(std::move(trayProbe), this))
+    , alertNotifier(new AlertNotifier(this))
     , context(appContext)
     , quit(std::move(quitApplication))
 {
@@ -56,9 +59,12 @@ TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
     CoverTimer->setObjectName(QStringLiteral("CoverTimer"));
     CoverTimer->setInterval(3000);
     connect(CoverTimer, &QTimer::timeout, this, &TForm1::CoverTimerTick);
-    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TForm1::TrayIconActivated);
-    trayHostActivates = Desktop::trayHostPresent();
+    connect(trayWatch, &TrayWatch::changed, this, &TForm1::trayChanged);
+    // A click on the notification brings the alert back, also after it was closed.
+    connect(alertNotifier, &AlertNotifier::opened, this, [this] {
+        AlertPanel->show();
+        showInPlace();
+    });
     buildTrayMenu();
     buildAlertPanel();
     FormCreate();
@@ -66,7 +72,30 @@ TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
 
 TForm1::~TForm1()
 {
-    TrayIcon->hide();
+    if (TrayIcon)
+        TrayIcon->hide();
+}
+
+bool TForm1::trayAvailable() const
+{
+    return trayWatch->current() != Desktop::Tray::None;
+}
+
+void TForm1::trayChanged(Desktop::Tray tray)
+{
+    // A tray that goes keeps the icon: Qt puts it back when the panel returns. Meanwhile the book is
+    // minimised instead of hidden (trayAvailable).
+    if (tray == Desktop::Tray::None || TrayIcon)
+        return;
+    TrayIcon = new QSystemTrayIcon(this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TForm1::TrayIconActivated);
+    trayHostActivates = tray == Desktop::Tray::StatusNotifierHost;
+    TrayIcon->setIcon(icon);
+    TrayIcon->setToolTip(Title);
+    // The menu is set before the icon shows: hosts that draw the menu themselves read it once.
+    TrayIcon->setContextMenu(TrayMenu);
+    TrayIcon->show();
 }
 
 void TForm1::buildTrayMenu()
@@ -123,11 +152,7 @@ void TForm1::FormCreate()
         icon = Artwork::builtInIcon();
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
-    TrayIcon->setIcon(icon);
-    TrayIcon->setToolTip(Title);
-    // The menu is set before the icon shows: hosts that draw the menu themselves read it once.
-    TrayIcon->setContextMenu(TrayMenu);
-    TrayIcon->show();
+    trayChanged(trayWatch->current());
     QApplication::setApplicationDisplayName(Title);
     CoverTimer->start();
     AlertCloseButton->setCursor(Artwork::handCursor());
@@ -142,6 +167,8 @@ void TForm1::ShowAlert(const QString& title, const QString& text)
     AlertPanel->setAccessibleName(title);
     AlertTextBox->setAccessibleName(title);
     showInPlace();
+    if (Desktop::coverMayStayBehind())
+        alertNotifier->notify(title, text);
     // Enter or Space closes the alert at once; a mouse user sees nothing of this focus.
     AlertCloseButton->setFocus(Qt::OtherFocusReason);
 }
@@ -198,7 +225,8 @@ void TForm1::QuitProgram()
     if (quitting)
         return;
     quitting = true;
-    TrayIcon->hide();
+    if (TrayIcon)
+        TrayIcon->hide();
     QCoreApplication::processEvents();
     quit();
 }

@@ -7,6 +7,7 @@
 
 #include "app/AppContext.h"
 #include "common/Alerts.h"
+#include "platform/Desktop.h"
 #include "ui/SkinnedWindow.h"
 
 #include <QIcon>
@@ -14,19 +15,23 @@
 
 #include <functional>
 
+class AlertNotifier;
 class PictureButton;
 class QMenu;
 class QTimer;
 class TForm2;
 class TextLabel;
 class TransparentTextBox;
+class TrayWatch;
 
 class TForm1 : public SkinnedWindow, public Alerts {
     Q_OBJECT
 public:
     // Runs the creation step: icon, notification-area icon, title, cover timer, hand cursor.
-    // quitApplication ends the event loop; tests replace it.
-    explicit TForm1(AppContext& context, std::function<void()> quitApplication = {});
+    // quitApplication ends the event loop; tests replace it. trayProbe tells which notification area the
+    // session offers (Desktop::trayPresent when empty); tests give their own.
+    explicit TForm1(AppContext& context, std::function<void()> quitApplication = {},
+                    std::function<Desktop::Tray()> trayProbe = {});
     ~TForm1() override;
 
     // The book is built while the cover shows; a cover timer that ran out before it was complete hands
@@ -46,12 +51,18 @@ public:
     // True when the desktop's tray host delivers activations instead of double clicks
     // (StatusNotifierItem hosts); then a left click opens the book.
     void setTrayHostActivates(bool activates) { trayHostActivates = activates; }
+    // Whether a notification area shows the icon now, so that a hidden book can be brought back.
+    bool trayAvailable() const;
 
     QIcon applicationIcon() const { return icon; }
 
     QTimer* CoverTimer;
     QMenu* TrayMenu;
-    QSystemTrayIcon* TrayIcon;
+    // Made when a notification area is there (at start-up or later): Qt settles for good, when the first
+    // icon is made, whether icons go to a StatusNotifierItem host, so none is made before one can show.
+    QSystemTrayIcon* TrayIcon = nullptr;
+    TrayWatch* trayWatch;
+    AlertNotifier* alertNotifier;
     QWidget* AlertPanel;
     TextLabel* AlertTitleLabel;
     TransparentTextBox* AlertTextBox;
@@ -66,6 +77,7 @@ private:
     void FormCreate();
     void buildAlertPanel();
     void buildTrayMenu();
+    void trayChanged(Desktop::Tray tray);
 
     AppContext& context;
     std::function<void()> quit;

@@ -28,7 +28,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace {
@@ -39,7 +38,7 @@ const QString HideTip = QStringLiteral("Virandol elrejtése");
 } // namespace
 
 TForm2::TForm2(AppContext& appContext, TForm1& coverWindow)
-    : SkinnedWindow(Picture::Book, QSize(741, 536))
+    : SkinnedWindow(Picture::Book, BookWindowSize)
     , context(appContext)
     , cover(coverWindow)
     , AlmanacTimer(new QTimer(this))
@@ -271,7 +270,7 @@ Page* TForm2::seenPage() const
 void TForm2::HideBook()
 {
     // Without a notification area the icon cannot bring the book back: keep it on the taskbar instead.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (cover.trayAvailable())
         hide();
     else
         showMinimized();

@@ -20,6 +20,9 @@ class QTimer;
 class Scheduler;
 class TForm1;
 
+// The book window's size in logical pixels; the cover is smaller in both directions.
+inline constexpr QSize BookWindowSize{741, 536};
+
 class TForm2 : public SkinnedWindow {
     Q_OBJECT
 public:

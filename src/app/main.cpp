@@ -5,6 +5,7 @@
 // then the book window, then the event loop.
 #include "app/DataFolder.h"
 #include "app/InputScript.h"
+#include "app/ScreenFit.h"
 #include "app/SingleInstance.h"
 #include "app/StagedStart.h"
 #include "app/StartOptions.h"
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -107,7 +109,26 @@ int main(int argc, char** argv)
     // The choice is taken back before any task starts another program.
     const bool choseWindowSystem = Desktop::chooseWindowSystem();
     passMessagesOn = qInstallMessageHandler(holdMessage);
-    QApplication app(argc, argv);
+    // The first application object takes Qt's own options (-platform ...) out of a copy of the argument
+    // list, so that a second one still finds them in the list itself.
+    int firstArgc = argc;
+    std::vector<char*> firstArgv(argv, argv + argc + 1);
+    std::optional<QApplication> app(std::in_place, firstArgc, firstArgv.data());
+    // A book larger than a screen's available area at the screen's scale (a 150 % laptop screen): the
+    // application starts again at the largest scale that fits, before any window exists. Qt reads screen
+    // factors only when it starts; a factor the user set stands.
+    if (!qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        bool global = false;
+        const qreal globalFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&global);
+        const QByteArray factors = screenFactorsToFit(BookWindowSize, global ? globalFactor : 1);
+        if (!factors.isEmpty()) {
+            app.reset();
+            qputenv("QT_SCREEN_SCALE_FACTORS", factors);
+            app.emplace(argc, argv);
+            // Programs that tasks start get the session's own scale.
+            qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        }
+    }
     passOnHeldMessages();
     if (choseWindowSystem)
         Desktop::releaseWindowSystemChoice();
@@ -156,6 +177,9 @@ int main(int argc, char** argv)
             book->OpenBookAtMainPage();
     });
     cover.showInPlace();
+    // Qt's StatusNotifierItem gives the application's name as the item's title and id. The window class
+    // (StartupWMClass=Virand) was taken from the name when the first window was made, just before.
+    QApplication::setApplicationName(QStringLiteral("Virandol III."));
     new StagedStart(cover, {
                                [] { Artwork::pixmap(Picture::Book); },
                                [&] {

@@ -14,7 +14,7 @@ DayPictureLoader::~DayPictureLoader()
     cancel();
 }
 
-void DayPictureLoader::start(const QStringList& paths)
+void DayPictureLoader::start(const QStringList& paths, qreal pixelRatio)
 {
     cancel();
     running = true;
@@ -23,7 +23,7 @@ void DayPictureLoader::start(const QStringList& paths)
         auto* watcher = new QFutureWatcher<LoadedPicture>;
         connect(watcher, &QFutureWatcherBase::finished, this, &DayPictureLoader::deliverReady);
         if (!path.isEmpty())
-            watcher->setFuture(loadPictureAsync(path));
+            watcher->setFuture(loadPictureAsync(path, pixelRatio));
         watchers.push_back(watcher);
     }
     // Never from inside start: the caller is still in the middle of its own reaction.

@@ -69,7 +69,8 @@ void PhotoAlbum::loadFrames(const BoxDate& date, FrameLoad form)
         else
             frame->startLoading(path);
     }
-    loader.start(loadingPaths);
+    // Decoded for the screen the book is on, so the magnifier shows them sharp there.
+    loader.start(loadingPaths, page.devicePixelRatioF());
 }
 
 void PhotoAlbum::pictureLoaded(int index, const QImage& picture, QSize ownSize)
@@ -187,7 +188,7 @@ void PhotoAlbum::Insert(int index)
         }
         finishIfIdle();
     });
-    watcher->setFuture(loadPictureAsync(path));
+    watcher->setFuture(loadPictureAsync(path, page.devicePixelRatioF()));
 }
 
 void PhotoAlbum::Enlarge(int index)

@@ -21,6 +21,7 @@
 #include <QPromise>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 #include <atomic>
@@ -38,15 +39,15 @@ constexpr qint64 IconEntryBytes = 16;
 
 // The smallest picture that still fills its place in the magnifier: bitmaps and icons are read whole by Qt,
 // then scaled down so that six frames do not keep six photographs' worth of pixels.
-QImage shrinkToMagnifier(const QImage& picture)
+QImage shrinkToMagnifier(const QImage& picture, QSize fillSize)
 {
-    const QSize shown = fitAndCentre(picture.size(), MagnifierSize).size();
+    const QSize shown = fitAndCentre(picture.size(), fillSize).size();
     if (shown == picture.size())
         return picture;
     return picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage readWithQt(QIODevice& device, const char* format, const QString& invalidText, QSize* ownSize)
+QImage readWithQt(QIODevice& device, const char* format, const QString& invalidText, QSize fillSize, QSize* ownSize)
 {
     QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(false);
@@ -56,7 +57,7 @@ QImage readWithQt(QIODevice& device, const char* format, const QString& invalidT
         throw AppError(invalidText);
     if (ownSize)
         *ownSize = image.size();
-    return shrinkToMagnifier(image);
+    return shrinkToMagnifier(image, fillSize);
 }
 
 quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size)
@@ -106,7 +107,7 @@ QSize iconPictureSize(QFile& file, const IconEntry& entry, QSize listed)
 // An icon file holds several pictures of one icon. Only the one that shows best is decoded: the one that shows
 // largest in the magnifier (which also shows best in a frame, scaled down), of those the one with the fewest
 // pixels to decode, then the one with the most colours. It is handed to Qt's reader as an icon file of its own.
-QImage readIcon(QFile& file, QSize* ownSize)
+QImage readIcon(QFile& file, QSize fillSize, QSize* ownSize)
 {
     const QString invalid = QStringLiteral("Icon image is not valid");
     const QByteArray directory = file.read(IconDirectoryBytes);
@@ -129,8 +130,8 @@ QImage readIcon(QFile& file, QSize* ownSize)
         entry.bitCount = int(littleEndian(entry.directoryEntry, 6, 2));
         candidates.push_back(std::move(entry));
     }
-    const auto shownArea = [](const IconEntry& entry) {
-        const QSize shown = fitAndCentre(entry.size, MagnifierSize).size();
+    const auto shownArea = [fillSize](const IconEntry& entry) {
+        const QSize shown = fitAndCentre(entry.size, fillSize).size();
         return qint64(shown.width()) * shown.height();
     };
     const auto better = [&](const IconEntry& a, const IconEntry& b) {
@@ -159,7 +160,7 @@ QImage readIcon(QFile& file, QSize* ownSize)
     single += picture;
     QBuffer buffer(&single);
     buffer.open(QIODevice::ReadOnly);
-    return readWithQt(buffer, "ico", invalid, ownSize);
+    return readWithQt(buffer, "ico", invalid, fillSize, ownSize);
 }
 
 QThreadPool& pictureThreads()
@@ -267,7 +268,13 @@ void setPictureDeadline(int milliseconds)
     deadlineMilliseconds = milliseconds;
 }
 
-QImage loadPicture(const QString& path, QSize* ownSize, const std::atomic<bool>* abandoned)
+QSize magnifierPixels(qreal pixelRatio)
+{
+    const qreal ratio = qBound(qreal(1), pixelRatio, MaxPictureRatio);
+    return {qCeil(MagnifierSize.width() * ratio), qCeil(MagnifierSize.height() * ratio)};
+}
+
+QImage loadPicture(const QString& path, QSize* ownSize, qreal pixelRatio, const std::atomic<bool>* abandoned)
 {
     const QString extension = QFileInfo(path).suffix();
     const QString type = extension.toLower();
@@ -279,28 +286,28 @@ QImage loadPicture(const QString& path, QSize* ownSize, const std::atomic<bool>*
     if (!(jpeg || bitmap || icon || enhanced || windows))
         throw AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 
+    const QSize fillSize = magnifierPixels(pixelRatio);
     QFile file(path);
     openPictureFile(file);
     if (jpeg)
-        return decodeJpeg(file, MagnifierSize, ownSize, abandoned);
+        return decodeJpeg(file, fillSize, ownSize, abandoned);
     if (bitmap)
-        return readWithQt(file, "bmp", QStringLiteral("Bitmap image is not valid"), ownSize);
+        return readWithQt(file, "bmp", QStringLiteral("Bitmap image is not valid"), fillSize, ownSize);
     if (icon)
-        return readIcon(file, ownSize);
+        return readIcon(file, fillSize, ownSize);
     file.close();
     return MetafileConverter::convert(QFileInfo(path).absoluteFilePath(),
-                                      enhanced ? MetafileKind::Enhanced : MetafileKind::Windows, MagnifierSize,
-                                      ownSize);
+                                      enhanced ? MetafileKind::Enhanced : MetafileKind::Windows, fillSize, ownSize);
 }
 
-QFuture<LoadedPicture> loadPictureAsync(const QString& path)
+QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio)
 {
     auto work = std::make_shared<PictureWork>();
     work->path = path;
     QFuture<LoadedPicture> future = work->promise.future();
     work->promise.start();
     watchdog().watch(work);
-    pictureThreads().start([work] {
+    pictureThreads().start([work, pixelRatio] {
         {
             const QMutexLocker locker(&work->mutex);
             work->started = true;
@@ -308,7 +315,7 @@ QFuture<LoadedPicture> loadPictureAsync(const QString& path)
         }
         LoadedPicture loaded;
         try {
-            loaded.picture = loadPicture(work->path, &loaded.ownSize, &work->abandoned);
+            loaded.picture = loadPicture(work->path, &loaded.ownSize, pixelRatio, &work->abandoned);
         } catch (const AppError& error) {
             loaded.error = error.text();
         } catch (const std::bad_alloc&) {

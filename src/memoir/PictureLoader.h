@@ -11,8 +11,10 @@
 
 #include <atomic>
 
-// A picture as the album keeps it: at most about as large as it shows in the magnifier (a JPEG may come a
-// little larger, at the decoder's nearest scale), so the frame and the magnifier scale it down from there.
+// A picture as the album keeps it: at most about as large as it shows in the magnifier in device pixels
+// (a JPEG may come a little larger, at the decoder's nearest scale), so the frame and the magnifier scale it
+// down from there, once. `pixelRatio` is the device pixel ratio of the screen the book shows on (1 to
+// MaxPictureRatio; beyond that the picture is kept at MaxPictureRatio and stretched, to bound the memory).
 // `ownSize`, when given, receives the size of the picture itself, upright (a JPEG's stored size turned by
 // its orientation tag, a metafile's size at 96 dpi): the frames and the magnifier place the picture by that
 // size, since fitting by the decoded size can be a pixel off.
@@ -21,7 +23,11 @@
 // Only a regular file is opened, and never in a way that waits on a pipe ("Cannot open file" otherwise).
 // A metafile is converted by the helper process, which may take seconds: call this from a worker thread
 // (loadPictureAsync) when the window must stay responsive. `abandoned`, once set, ends a JPEG decode early.
-QImage loadPicture(const QString& path, QSize* ownSize = nullptr, const std::atomic<bool>* abandoned = nullptr);
+QImage loadPicture(const QString& path, QSize* ownSize = nullptr, qreal pixelRatio = 1,
+                   const std::atomic<bool>* abandoned = nullptr);
+inline constexpr qreal MaxPictureRatio = 3;
+// The magnifier's picture area in device pixels at that ratio.
+QSize magnifierPixels(qreal pixelRatio);
 
 // The outcome of one load in a worker: the picture, or the error text.
 struct LoadedPicture {
@@ -35,7 +41,7 @@ struct LoadedPicture {
 // pictureDeadline() after its worker took it up gets the error "Cannot open file "<path>". The picture did
 // not load in <n> seconds" (given by the event loop of the thread that made the first asynchronous load), and
 // what its worker finds later is dropped.
-QFuture<LoadedPicture> loadPictureAsync(const QString& path);
+QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio = 1);
 
 // Milliseconds; tests shorten it.
 int pictureDeadline();

@@ -19,6 +19,16 @@ void releaseWindowSystemChoice();
 // True when a StatusNotifierItem host listens, so a single click on the tray icon arrives as one.
 bool trayHostPresent();
 
+// The notification area the session offers at this moment: a StatusNotifierItem host registered with the
+// StatusNotifierWatcher, else an XEmbed tray manager on X11, else none. Panels come and go during a
+// session (started after the program at login, restarted), so this is asked again and again.
+enum class Tray { None, StatusNotifierHost, XEmbed };
+Tray trayPresent();
+
+// True when the window system may keep the cover behind the active window when it is shown (native
+// Wayland, where a client cannot raise itself); alerts then go out as desktop notifications too.
+bool coverMayStayBehind();
+
 // True when the window system does not let a client move its own window; a drag is then handed to
 // the compositor.
 bool compositorMovesWindows();

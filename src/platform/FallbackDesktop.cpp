@@ -19,6 +19,16 @@ bool trayHostPresent()
     return false;
 }
 
+Tray trayPresent()
+{
+    return Tray::None;
+}
+
+bool coverMayStayBehind()
+{
+    return false;
+}
+
 bool compositorMovesWindows()
 {
     return false;

@@ -35,8 +35,11 @@ void SkinnedWindow::showInPlace()
     if (!placed) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (screen) {
+            // Centred in the area the panels leave; a window larger than the area keeps its top left corner
+            // in it, where the title and the buttons that hide it are.
             const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+            const QPoint centred = area.center() - QPoint(width() / 2, height() / 2);
+            move(qMax(area.left(), centred.x()), qMax(area.top(), centred.y()));
         }
         placed = true;
     }

@@ -16,7 +16,8 @@ public:
     // clientSize may be smaller than the picture: what falls outside is cut off.
     SkinnedWindow(Picture skin, QSize clientSize, QWidget* parent = nullptr);
 
-    // Centres the window on its screen the first time it is shown; afterwards only dragging moves it.
+    // Centres the window in its screen's available area the first time it is shown; afterwards only
+    // dragging moves it.
     void showInPlace();
 
 protected:

@@ -21,7 +21,8 @@ AppFixture::AppFixture(LocalDateTime now, bool withIcon)
     Style::loadPageFonts();
     if (withIcon)
         writeIconFile(dir.filePath(QStringLiteral("Virand.ico")));
-    cover = std::make_unique<TForm1>(context, [this] { ++quits; });
+    cover = std::make_unique<TForm1>(
+        context, [this] { ++quits; }, trayProbe());
     book = std::make_unique<TForm2>(context, *cover);
     cover->setBook(book.get());
 }

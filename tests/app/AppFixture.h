@@ -25,6 +25,12 @@ struct AppFixture {
     FakeSystemActions system;
     AppContext context{clock, errors, system};
     int quits = 0;
+    // The notification area the windows see: there from the start unless a test says otherwise.
+    Desktop::Tray tray = Desktop::Tray::StatusNotifierHost;
+    std::function<Desktop::Tray()> trayProbe()
+    {
+        return [this] { return tray; };
+    }
     std::unique_ptr<TForm1> cover;
     std::unique_ptr<TForm2> book;
 };

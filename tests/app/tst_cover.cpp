@@ -5,6 +5,7 @@
 // menu, the alert panel, the cover timer and every way out.
 #include "AppFixture.h"
 #include "app/Links.h"
+#include "app/TrayWatch.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
@@ -74,7 +75,8 @@ private slots:
                 file.close();
             }
             app.context.builtInIcon = saidBefore;
-            app.cover = std::make_unique<TForm1>(app.context, [&app] { ++app.quits; });
+            app.cover = std::make_unique<TForm1>(
+                app.context, [&app] { ++app.quits; }, app.trayProbe());
             app.book = std::make_unique<TForm2>(app.context, *app.cover);
             app.cover->setBook(app.book.get());
         }
@@ -170,6 +172,57 @@ private slots:
         }
     }
 
+    // At login the panel often starts after the program: until a notification area is there the book
+    // minimises when hidden; once one comes the icon shows in it and the book hides again; when it goes,
+    // the book minimises again. A single activation opens the book where the icon lives in a
+    // StatusNotifierItem host; in an XEmbed tray it takes a double click.
+    void trayComingLate_data()
+    {
+        QTest::addColumn<Desktop::Tray>("tray");
+        QTest::addColumn<bool>("singleOpens");
+        QTest::newRow("StatusNotifierItem host") << Desktop::Tray::StatusNotifierHost << true;
+        QTest::newRow("XEmbed tray") << Desktop::Tray::XEmbed << false;
+    }
+    void trayComingLate()
+    {
+        QFETCH(Desktop::Tray, tray);
+        QFETCH(bool, singleOpens);
+        AppFixture app;
+        app.book.reset();
+        app.cover.reset();
+        app.tray = Desktop::Tray::None;
+        app.cover = std::make_unique<TForm1>(
+            app.context, [&app] { ++app.quits; }, app.trayProbe());
+        app.book = std::make_unique<TForm2>(app.context, *app.cover);
+        app.cover->setBook(app.book.get());
+        app.cover->CoverTimerTick();
+        QVERIFY(!app.cover->TrayIcon);
+        QVERIFY(!app.cover->trayAvailable());
+        app.book->HideBook();
+        QVERIFY(app.book->isMinimized());
+        app.book->OpenBookAtMainPage();
+
+        app.tray = tray;
+        // An XEmbed tray counts once it is still the only one at the next look.
+        for (int look = 0; look < 2 && !app.cover->TrayIcon; ++look)
+            app.cover->trayWatch->check();
+        QVERIFY(app.cover->TrayIcon);
+        QVERIFY(app.cover->TrayIcon->isVisible());
+        QCOMPARE(app.cover->TrayIcon->contextMenu(), app.cover->TrayMenu);
+        app.book->HideBook();
+        QVERIFY(!app.book->isVisible());
+        app.cover->TrayIconActivated(QSystemTrayIcon::Trigger);
+        QCOMPARE(app.book->isVisible(), singleOpens);
+        app.cover->TrayIconActivated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(app.book->isVisible());
+
+        app.tray = Desktop::Tray::None;
+        app.cover->trayWatch->check();
+        QVERIFY(!app.cover->trayAvailable());
+        app.book->HideBook();
+        QVERIFY(app.book->isMinimized());
+    }
+
     void showAlert()
     {
         AppFixture app;
@@ -207,10 +260,13 @@ private slots:
         bool iconGoneFirst = false;
         app.cover.reset();
         app.book.reset();
-        app.cover = std::make_unique<TForm1>(app.context, [&] {
-            ++app.quits;
-            iconGoneFirst = !app.cover->TrayIcon->isVisible();
-        });
+        app.cover = std::make_unique<TForm1>(
+            app.context,
+            [&] {
+                ++app.quits;
+                iconGoneFirst = !app.cover->TrayIcon->isVisible();
+            },
+            app.trayProbe());
         app.book = std::make_unique<TForm2>(app.context, *app.cover);
         app.cover->setBook(app.book.get());
         app.cover->CoverTimerTick();

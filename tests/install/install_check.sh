@@ -24,7 +24,7 @@ id=$(basename "$prefix"/share/applications/*.desktop .desktop)
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 grep -qx "Exec=virand --user-data" "$prefix/share/applications/$id.desktop" || fail "the entry does not start virand --user-data"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$prefix/validate.log" ||
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$prefix/validate.log" ||
     { cat "$prefix/validate.log" >&2; fail "appstreamcli validate"; }
 
 # Each .ico image is addressed by its place in the file: 16, 24, 32, 48, 64, 256 pixels.

@@ -25,6 +25,8 @@
 
 #include <sys/stat.h>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -563,6 +565,68 @@ private slots:
         // The copy stays after the frame's picture has gone.
         choose(m.frame(2), m.frame(2)->removeAction);
         QVERIFY(!image->picture().isNull());
+    }
+
+    // At a device pixel ratio of 2 the magnifier and the frame show the picture decoded for their device
+    // pixels, scaled once: each captured picture is closer to the picture scaled straight to device pixels
+    // than to the picture scaled to the logical size and then doubled. Runs only where the screen's ratio is 2 (the
+    // test's second run, at QT_SCALE_FACTOR=2).
+    void picturesSharpAtDeviceRatio_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("jpg at device size") << u"grain.jpg"_s << QSize(1230, 750);
+        QTest::newRow("jpg twice device size") << u"grain2.jpg"_s << QSize(2460, 1500);
+        QTest::newRow("bmp larger than device size") << u"grain.bmp"_s << QSize(1600, 976);
+    }
+    void picturesSharpAtDeviceRatio()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        MemoirFixture m;
+        if (m.app.book->devicePixelRatioF() != 2)
+            QSKIP("needs a screen at device pixel ratio 2");
+        // Fine grain: what a logical-size decode loses, a device-size one keeps.
+        QImage grain(size, QImage::Format_RGB32);
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> level(0, 255);
+        for (int y = 0; y < size.height(); y += 2)
+            for (int x = 0; x < size.width(); x += 2) {
+                // Grey: the JPEG writer keeps colour at half resolution, brightness at full.
+                const int grey = level(random);
+                const QRgb colour = qRgb(grey, grey, grey);
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        grain.setPixel(x + dx, y + dy, colour);
+            }
+        const QString path = m.app.dir.filePath(name);
+        QVERIFY(name.endsWith(u".bmp"_s) ? grain.save(path, "BMP") : writeFile(path, jpegBytes(grain, 98)));
+        m.insert(1, path);
+        choose(m.frame(1), m.frame(1)->enlargeAction);
+        for (FittedPicture* image : {static_cast<FittedPicture*>(m.diary->album->Nagyito->MagnifierImage),
+                                     static_cast<FittedPicture*>(m.frame(1))}) {
+            const QRect place = image->pictureRect();
+            const QImage shown = image->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+            const QSize pixels = place.size() * 2;
+            QCOMPARE(shown.size(), pixels);
+            const QImage sharp = grain.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage doubled = grain.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const auto distance = [&shown](const QImage& reference) {
+                qint64 sum = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QRgb a = shown.pixel(x, y), b = reference.pixel(x, y);
+                        sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                    }
+                return double(sum) / (3.0 * shown.width() * shown.height());
+            };
+            const double toSharp = distance(sharp);
+            const double toDoubled = distance(doubled);
+            qInfo("%s: mean difference to the sharp picture %.1f, to the doubled one %.1f",
+                  image == m.frame(1) ? "frame" : "magnifier", toSharp, toDoubled);
+            QVERIFY2(toSharp * 1.5 < toDoubled, "the picture is stretched from its logical size");
+        }
     }
 
     // Our dialog: the loadable types, one entry for all first; it starts in the frame's picture's folder with

@@ -44,10 +44,10 @@ QString loadError(const QString& path)
 
 // The picture, or a null image with the loader's text in `error`, so that a load that throws fails its own
 // test case with that text instead of ending the whole test program.
-QImage tryLoad(const QString& path, QString& error)
+QImage tryLoad(const QString& path, QString& error, qreal pixelRatio = 1)
 {
     try {
-        return loadPicture(path);
+        return loadPicture(path, nullptr, pixelRatio);
     } catch (const AppError& failure) {
         error = failure.text();
     }
@@ -620,27 +620,35 @@ private slots:
     }
 
     // The decoder's own scale: the smallest n/8 that still covers the picture's place in the magnifier
-    // (615 x 375), sizes rounded up as libjpeg does. Expected sizes worked out by hand.
+    // (615 x 375) in device pixels, sizes rounded up as libjpeg does. Expected sizes worked out by hand.
     void jpegDecodedScaled_data()
     {
         QTest::addColumn<QSize>("stored");
         QTest::addColumn<int>("orientation");
+        QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QSize>("loaded");
         // clang-format off
-        QTest::newRow("2400x1600: shows 562x375, 2/8")   << QSize(2400, 1600) << 1 << QSize(600, 400);
-        QTest::newRow("1000x800: shows 468x375, 4/8")    << QSize(1000, 800)  << 1 << QSize(500, 400);
-        QTest::newRow("4000x1000: shows 615x153, 2/8")   << QSize(4000, 1000) << 1 << QSize(1000, 250);
-        QTest::newRow("4800x3200: shows 562x375, 1/8")   << QSize(4800, 3200) << 1 << QSize(600, 400);
-        QTest::newRow("615x375 fits: whole")             << QSize(615, 375)   << 1 << QSize(615, 375);
-        QTest::newRow("500x300 smaller: whole")          << QSize(500, 300)   << 1 << QSize(500, 300);
-        QTest::newRow("700x300: shows 615x263, 8/8")     << QSize(700, 300)   << 1 << QSize(700, 300);
-        QTest::newRow("3000x1000 turned: shows 125x375") << QSize(3000, 1000) << 6 << QSize(125, 375);
+        QTest::newRow("2400x1600: shows 562x375, 2/8")   << QSize(2400, 1600) << 1 << 1.0 << QSize(600, 400);
+        QTest::newRow("1000x800: shows 468x375, 4/8")    << QSize(1000, 800)  << 1 << 1.0 << QSize(500, 400);
+        QTest::newRow("4000x1000: shows 615x153, 2/8")   << QSize(4000, 1000) << 1 << 1.0 << QSize(1000, 250);
+        QTest::newRow("4800x3200: shows 562x375, 1/8")   << QSize(4800, 3200) << 1 << 1.0 << QSize(600, 400);
+        QTest::newRow("615x375 fits: whole")             << QSize(615, 375)   << 1 << 1.0 << QSize(615, 375);
+        QTest::newRow("500x300 smaller: whole")          << QSize(500, 300)   << 1 << 1.0 << QSize(500, 300);
+        QTest::newRow("700x300: shows 615x263, 8/8")     << QSize(700, 300)   << 1 << 1.0 << QSize(700, 300);
+        QTest::newRow("3000x1000 turned: shows 125x375") << QSize(3000, 1000) << 6 << 1.0 << QSize(125, 375);
+        // On a screen at twice the scale the area is 1230 x 750 device pixels.
+        QTest::newRow("ratio 2, 2400x1600: 1125x750, 4/8") << QSize(2400, 1600) << 1 << 2.0 << QSize(1200, 800);
+        QTest::newRow("ratio 2, 4800x3200: 1125x750, 2/8") << QSize(4800, 3200) << 1 << 2.0 << QSize(1200, 800);
+        QTest::newRow("ratio 1.5, 4800x3200: 844x563, 2/8") << QSize(4800, 3200) << 1 << 1.5 << QSize(1200, 800);
+        QTest::newRow("ratio 2, 1000x800: whole")          << QSize(1000, 800)  << 1 << 2.0 << QSize(1000, 800);
+        QTest::newRow("ratio 5 as 3, 8000x4000: 1845x922, 2/8") << QSize(8000, 4000) << 1 << 5.0 << QSize(2000, 1000);
         // clang-format on
     }
     void jpegDecodedScaled()
     {
         QFETCH(QSize, stored);
         QFETCH(int, orientation);
+        QFETCH(qreal, ratio);
         QFETCH(QSize, loaded);
         const QString path = dir.filePath(QStringLiteral("scaled.jpg"));
         QByteArray bytes = jpegBytes(quadrants(stored.width(), stored.height()), 80);
@@ -648,7 +656,7 @@ private slots:
             bytes = withExifOrientation(bytes, orientation, true);
         QVERIFY(writeFile(path, bytes));
         QString error;
-        const QImage picture = tryLoad(path, error);
+        const QImage picture = tryLoad(path, error, ratio);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(picture.size(), loaded);
         // The picture's own size, upright, whatever scale it was decoded at.

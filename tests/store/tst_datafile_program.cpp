@@ -32,7 +32,8 @@ struct ProgramOver {
         Style::loadPageFonts();
         writeIconFile(dir.filePath(QStringLiteral("Virand.ico")));
         prepare(dir.filePath(QStringLiteral("Virand.dat")));
-        cover = std::make_unique<TForm1>(context, [] {});
+        cover = std::make_unique<TForm1>(
+            context, [] {}, [] { return Desktop::Tray::None; });
         book = std::make_unique<TForm2>(context, *cover);
         cover->setBook(book.get());
     }
