@@ -4,6 +4,8 @@
 // Clicks from standard input, delivered to a window as the window system delivers real ones.
 #include "app/InputScript.h"
 
+#include "platform/StandardInput.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSocketNotifier>
@@ -11,7 +13,6 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -38,14 +39,14 @@ void click(const QString& windowName, QPoint at)
 
 void InputScript::installWhenAsked()
 {
-    if (qgetenv("VIRAND_INPUT_SCRIPT") != "1")
+    if (qgetenv("VIRAND_INPUT_SCRIPT") != "1" || standardInputHandle() < 0)
         return;
     auto* script = new InputScript;
     script->setParent(qApp);
 }
 
 InputScript::InputScript()
-    : notifier(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
+    : notifier(new QSocketNotifier(standardInputHandle(), QSocketNotifier::Read, this))
 {
     connect(notifier, &QSocketNotifier::activated, this, &InputScript::readLines);
 }
@@ -53,7 +54,7 @@ InputScript::InputScript()
 void InputScript::readLines()
 {
     char chunk[256];
-    const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    const qint64 got = readStandardInput(chunk, sizeof chunk);
     if (got <= 0) {
         notifier->setEnabled(false);
         return;

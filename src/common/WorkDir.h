@@ -12,7 +12,8 @@
 QString workingDirectoryFile(const QString& fileName);
 
 // Keeps the working directory through something that may change it (a file dialog): the folder is held open
-// and entered again as it is, where a name of it that Qt can hold may lead elsewhere.
+// and entered again as it is, where a name of it that Qt can hold may lead elsewhere. Its code is the
+// platform's (src/platform/*Folders.cpp).
 class KeptWorkingDirectory {
 public:
     KeptWorkingDirectory();
@@ -22,6 +23,7 @@ public:
 
 private:
     int handle;
+    QString folder; // where the system cannot hold a folder open
 };
 
 // A path as messages show it: a bare name of the working directory with the folder's name before it (its
