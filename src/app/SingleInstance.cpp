@@ -4,6 +4,7 @@
 // The lock and socket that keep to one running copy per data folder.
 #include "app/SingleInstance.h"
 
+#include "common/Logging.h"
 #include "platform/Folders.h"
 #include "platform/InstanceLock.h"
 
@@ -49,8 +50,10 @@ SingleInstance::~SingleInstance()
 SingleInstance::Claim SingleInstance::claim()
 {
     if (folder.isEmpty() || !QDir().mkpath(folder) ||
-        !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        qCInfo(lcApp) << "no private runtime folder: other copies may run on the same data folder";
         return Claim::Unguarded;
+    }
     const QString socketPath = folder + QStringLiteral("/socket");
     const QDeadlineTimer deadline(HandOverMs);
     while (true) {
