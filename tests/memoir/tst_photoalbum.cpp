@@ -10,6 +10,7 @@
 #include "memoir/Magnifier.h"
 #include "memoir/PictureDialog.h"
 #include "store/Sections.h"
+#include "ui/DialogAnswers.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
@@ -80,7 +81,7 @@ private slots:
         m.insert(3, m.picture(u"a.jpg"_s, {80, 60}));
         QCOMPARE(menuOf(m.frame(3)), QStringList({u"Kép beillesztése"_s, u"Kép nagyítása"_s, u"Kép törlése"_s}));
         // The menu's Insert does what a click does.
-        PictureDialog::setNextFileName(m.picture(u"b.bmp"_s, {40, 30}));
+        DialogAnswers::setNextFileName(m.picture(u"b.bmp"_s, {40, 30}));
         choose(m.frame(3), m.frame(3)->insertAction);
         QVERIFY(m.settled());
         QVERIFY(m.frame(3)->FramePath.endsWith(u"b.bmp"_s));
