@@ -4,8 +4,7 @@
 
 # Installs what is missing, checks the licence headers, builds, and runs every test: once in a plain
 # build, once under AddressSanitizer and UndefinedBehaviorSanitizer; the pure tests also on the fallback
-# platform. Tests that need an X server run
-# under Xvfb.
+# platform. Tests that need an X server run under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
