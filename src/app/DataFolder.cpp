@@ -7,7 +7,7 @@
 
 #include "common/WorkDir.h"
 #include "platform/Folders.h"
-#include "store/SaveFile.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>

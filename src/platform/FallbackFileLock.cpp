@@ -3,7 +3,7 @@
 
 // The lock is a lock file beside the data file, where the system offers no lock that dies with its holder;
 // a lock file left by a crashed copy is recognised as stale by QLockFile.
-#include "store/FileLock.h"
+#include "platform/FileLock.h"
 
 #include "platform/InstanceLock.h"
 

@@ -4,7 +4,7 @@
 // The lock is flock(2) on the folder that holds the file: the system lets it go when its holder dies,
 // however it dies, it needs no file of its own, and it works before the data file exists. The single-copy
 // lock is the same lock on a folder of the runtime folder.
-#include "store/FileLock.h"
+#include "platform/FileLock.h"
 
 #include "platform/InstanceLock.h"
 

@@ -9,11 +9,11 @@
 #include "common/Logging.h"
 #include "common/OwnTexts.h"
 #include "common/WorkDir.h"
-#include "store/FileLock.h"
-#include "store/FileStamp.h"
+#include "platform/FileLock.h"
+#include "platform/FileStamp.h"
+#include "platform/RegularFile.h"
+#include "platform/SaveFile.h"
 #include "store/FileText.h"
-#include "store/RegularFile.h"
-#include "store/SaveFile.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -7,8 +7,8 @@
 
 #include "common/AppError.h"
 #include "common/WorkDir.h"
+#include "platform/FileStamp.h"
 #include "store/DataFile.h"
-#include "store/FileStamp.h"
 
 #include <QDir>
 #include <QFile>
