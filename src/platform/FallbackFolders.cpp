@@ -5,8 +5,6 @@
 // there, and the working directory is kept by its name.
 #include "platform/Folders.h"
 
-#include "common/WorkDir.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

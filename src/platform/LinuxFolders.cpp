@@ -4,8 +4,6 @@
 // Folders with mkdir(2), chdir(2), realpath(3); the working directory held as an open folder (fchdir(2)).
 #include "platform/Folders.h"
 
-#include "common/WorkDir.h"
-
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>

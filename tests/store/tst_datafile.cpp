@@ -6,8 +6,8 @@
 #include "TestSupport.h"
 
 #include "common/AppError.h"
-#include "common/WorkDir.h"
 #include "platform/FileStamp.h"
+#include "platform/Folders.h"
 #include "store/DataFile.h"
 
 #include <QDir>
