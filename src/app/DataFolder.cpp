@@ -1,46 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Virand developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Entering the data folder chosen on the command line. The folder is made and entered by the bytes of its name
-// (mkdir(2), chdir(2)): Qt turns a name that is not in the system's encoding into another name.
+// Entering the data folder chosen on the command line. The folder is made and entered by the bytes of its name:
+// Qt turns a name that is not in the system's encoding into another name.
 #include "app/DataFolder.h"
 
 #include "common/WorkDir.h"
-#include "store/SaveFile.h"
+#include "platform/Folders.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-bool makePath(const QByteArray& folder)
-{
-    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
-        const QByteArray part = slash < 0 ? folder : folder.left(slash);
-        if (!part.isEmpty() && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
-            return false;
-        if (slash < 0)
-            break;
-    }
-    struct stat st {};
-    return ::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-} // namespace
-
 EnteredDataFolder enterDataFolder(const QByteArray& nativeFolder, const QString& shownFolder)
 {
     EnteredDataFolder entered;
-    if (!makePath(nativeFolder)) {
+    if (!makeFolderPath(nativeFolder)) {
         entered.failure = QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(shownFolder));
         return entered;
     }
-    if (::chdir(nativeFolder.constData()) != 0) {
+    if (!enterFolder(nativeFolder)) {
         entered.failure = QStringLiteral("cannot enter the folder %1").arg(QDir::toNativeSeparators(shownFolder));
         return entered;
     }

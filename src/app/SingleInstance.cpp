@@ -4,7 +4,9 @@
 // The lock and socket that keep to one running copy per data folder.
 #include "app/SingleInstance.h"
 
-#include "store/FileLock.h"
+#include "common/Logging.h"
+#include "platform/Folders.h"
+#include "platform/InstanceLock.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -15,7 +17,6 @@
 #include <QThread>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -33,13 +34,9 @@ SingleInstance::SingleInstance(const QString& dataFolder, const QString& runtime
         return;
     // The bytes of the folder's name as the system has them: two folders whose names differ only in bytes that
     // are not in the system's encoding are two folders, though Qt's names of them are one.
-    QByteArray canonical;
-    if (char* resolved = ::realpath(QFile::encodeName(dataFolder).constData(), nullptr)) {
-        canonical = resolved;
-        std::free(resolved);
-    } else {
+    QByteArray canonical = resolvedFolderName(QFile::encodeName(dataFolder));
+    if (canonical.isEmpty())
         canonical = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath()).toUtf8();
-    }
     const QByteArray hash = QCryptographicHash::hash(canonical, QCryptographicHash::Sha256).toHex().left(32);
     folder = runtimeFolder + QStringLiteral("/virand-") + QString::fromLatin1(hash);
 }
@@ -53,13 +50,15 @@ SingleInstance::~SingleInstance()
 SingleInstance::Claim SingleInstance::claim()
 {
     if (folder.isEmpty() || !QDir().mkpath(folder) ||
-        !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        qCInfo(lcApp) << "no private runtime folder: other copies may run on the same data folder";
         return Claim::Unguarded;
+    }
     const QString socketPath = folder + QStringLiteral("/socket");
     const QDeadlineTimer deadline(HandOverMs);
     while (true) {
-        // The lock is on the folder of its file argument: this copy's own folder in the runtime folder.
-        lock = FileLock::acquire(socketPath, 0);
+        // The lock is on this copy's own folder in the runtime folder.
+        lock = InstanceLock::acquire(folder);
         if (lock) {
             server = new QLocalServer(this);
             server->setSocketOptions(QLocalServer::UserAccessOption);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class FileLock;
+class InstanceLock;
 class QLocalServer;
 
 // The copy that runs on a folder holds a lock in the user's private runtime folder, named from a hash
@@ -39,7 +39,7 @@ private:
     void answer();
 
     QString folder;
-    std::unique_ptr<FileLock> lock;
+    std::unique_ptr<InstanceLock> lock;
     QLocalServer* server = nullptr;
     std::function<void()> openRequest;
 };

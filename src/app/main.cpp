@@ -4,14 +4,13 @@
 // Program entry of Virand: the command line, the data folder, one copy per folder, the cover window,
 // then the book window, then the event loop.
 #include "app/DataFolder.h"
-#include "app/InputScript.h"
 #include "app/ScreenFit.h"
 #include "app/SingleInstance.h"
 #include "app/StagedStart.h"
 #include "app/StartOptions.h"
-#include "app/StateReport.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
+#include "app/TestHooks.h"
 #include "common/BuildInfo.h"
 #include "common/Clock.h"
 #include "platform/Desktop.h"
@@ -159,8 +158,7 @@ int main(int argc, char** argv)
     Style::loadPageFonts();
     QtCatalogue::install();
     BookLook::install();
-    StateReport::installWhenAsked();
-    InputScript::installWhenAsked();
+    TestHooks::installWhenAsked();
 
     SystemClock clock;
     ErrorBox errors;

@@ -6,9 +6,6 @@
 
 #include <QDir>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 QString workingDirectoryFile(const QString& fileName)
 {
     // Qt decodes the folder's name as UTF-8, a byte that is not UTF-8 becoming U+FFFD, and such a name leads
@@ -17,21 +14,6 @@ QString workingDirectoryFile(const QString& fileName)
     if (folder.contains(QChar::ReplacementCharacter))
         return fileName;
     return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(fileName));
-}
-
-KeptWorkingDirectory::KeptWorkingDirectory()
-    : handle(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-{
-}
-
-KeptWorkingDirectory::~KeptWorkingDirectory()
-{
-    if (handle < 0)
-        return;
-    if (::fchdir(handle) != 0) {
-        // The folder went away meanwhile; the next use of the data file says what is missing.
-    }
-    ::close(handle);
 }
 
 QString shownPath(const QString& path)

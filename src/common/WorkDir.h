@@ -11,19 +11,6 @@
 // full path Qt can hold names it, while the system finds the bare name in the working directory itself.
 QString workingDirectoryFile(const QString& fileName);
 
-// Keeps the working directory through something that may change it (a file dialog): the folder is held open
-// and entered again as it is, where a name of it that Qt can hold may lead elsewhere.
-class KeptWorkingDirectory {
-public:
-    KeptWorkingDirectory();
-    ~KeptWorkingDirectory();
-    KeptWorkingDirectory(const KeptWorkingDirectory&) = delete;
-    KeptWorkingDirectory& operator=(const KeptWorkingDirectory&) = delete;
-
-private:
-    int handle;
-};
-
 // A path as messages show it: a bare name of the working directory with the folder's name before it (its
 // odd bytes, if any, shown as replacement characters); any other path as it is.
 QString shownPath(const QString& path);

@@ -4,6 +4,8 @@
 // Ordered hand-over of pictures decoded in parallel.
 #include "memoir/DayPictureLoader.h"
 
+#include "common/Logging.h"
+
 DayPictureLoader::DayPictureLoader(QObject* parent)
     : QObject(parent)
 {
@@ -33,6 +35,8 @@ void DayPictureLoader::start(const QStringList& paths, qreal pixelRatio)
 void DayPictureLoader::cancel()
 {
     // The workers finish on their own; their results are simply not looked at.
+    if (running && next < int(watchers.size()))
+        qCInfo(lcPictures) << "picture loading cancelled after" << next << "of" << watchers.size() << "pictures";
     for (auto* watcher : watchers) {
         watcher->disconnect(this);
         watcher->deleteLater();
@@ -57,6 +61,7 @@ void DayPictureLoader::deliverReady()
         }
         const LoadedPicture loaded = future.result();
         if (!loaded.ok()) {
+            qCInfo(lcPictures) << "picture" << loading[index] << "failed:" << loaded.error;
             cancel();
             emit pictureFailed(index, loaded.error);
             emit finished();

@@ -6,6 +6,7 @@
 
 #include "common/AppError.h"
 #include "memoir/MetafileProtocol.h"
+#include "platform/ChildLimits.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,11 +17,7 @@
 #include <QProcess>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,12 +28,6 @@ MetafileLimits currentLimits;
 AppError notValid()
 {
     return AppError(QStringLiteral("Metafile is not valid"));
-}
-
-void setLimit(int resource, rlim_t value)
-{
-    const rlimit limit{value, value};
-    setrlimit(resource, &limit);
 }
 
 } // namespace
@@ -87,21 +78,9 @@ QImage MetafileConverter::convert(const QString& path, MetafileKind kind, QSize 
                           QString::number(fillSize.width()), QString::number(fillSize.height())});
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    // Runs in the child between fork and exec, so only plain system calls. The alarm survives exec and
-    // ends a helper left waiting should this program die before its clock below runs out.
-    const unsigned alarmSeconds = unsigned(limits.wallMilliseconds / 1000 + 2);
-    process.setChildProcessModifier([limits, alarmSeconds] {
-        setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes));
-        setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds));
-        setLimit(RLIMIT_FSIZE, 0);
-        setLimit(RLIMIT_CORE, 0);
-        // The helper itself writes no files, but fontconfig rewrites a font cache it finds out of date, as
-        // after a font was installed or while other programs rebuild it. Under the zero file-size limit
-        // that write would raise SIGXFSZ and kill a helper converting a good metafile; ignored (which
-        // survives exec) it only fails the write, and fontconfig goes on without saving its cache.
-        signal(SIGXFSZ, SIG_IGN);
-        alarm(alarmSeconds);
-    });
+    // The alarm ends a helper left waiting should this program die before its clock below runs out.
+    limitChildProcess(
+        process, {qint64(limits.memoryBytes), qint64(limits.cpuSeconds), unsigned(limits.wallMilliseconds / 1000 + 2)});
 
     QDeadlineTimer deadline(limits.wallMilliseconds);
     process.start(QIODevice::ReadOnly);

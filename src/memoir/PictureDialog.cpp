@@ -6,6 +6,7 @@
 
 #include "common/OwnTexts.h"
 #include "memoir/FittedPicture.h"
+#include "ui/DialogAnswers.h"
 #include "ui/HungarianFileList.h"
 
 #include <QDir>
@@ -16,8 +17,6 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
-
-std::optional<QString> PictureDialog::nextFileName;
 
 namespace {
 
@@ -94,19 +93,12 @@ void PictureDialog::showPreview(const QString& path)
 
 QString PictureDialog::pickPicture(QWidget* parent, const QString& startFile)
 {
-    if (nextFileName) {
-        QString answer = *std::exchange(nextFileName, std::nullopt);
-        return answer;
-    }
+    if (const std::optional<QString> answer = DialogAnswers::take(startFile))
+        return *answer;
     const QString workingDirectory = QDir::currentPath();
     PictureDialog dialog(parent, startFile);
     const bool picked = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     // The data file is found in the working directory: whatever the dialog did, it stays where it was.
     QDir::setCurrent(workingDirectory);
     return picked ? QDir::toNativeSeparators(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()) : QString();
-}
-
-void PictureDialog::setNextFileName(const QString& fileName)
-{
-    nextFileName = fileName;
 }

@@ -8,8 +8,6 @@
 #include <QFileDialog>
 #include <QFutureWatcher>
 
-#include <optional>
-
 #include "memoir/PictureLoader.h"
 
 class FittedPicture;
@@ -21,10 +19,8 @@ public:
     PictureDialog(QWidget* parent, const QString& startFile);
 
     // The picked file's full path, or empty when the user cancelled. The working directory is the same
-    // afterwards. A name given to setNextFileName before is the answer instead, and no dialog opens.
+    // afterwards. A test answer waiting in ui/DialogAnswers.h is the answer instead, and no dialog opens.
     static QString pickPicture(QWidget* parent, const QString& startFile);
-    // The answer of the next pickPicture, for tests; an empty name answers as Cancel.
-    static void setNextFileName(const QString& fileName);
 
     FittedPicture* preview() const { return shownPreview; }
 
@@ -33,5 +29,4 @@ private:
 
     FittedPicture* shownPreview;
     QFutureWatcher<LoadedPicture> previewLoad;
-    static std::optional<QString> nextFileName;
 };

@@ -5,6 +5,7 @@
 // command lines, the desktop's URL opener for links.
 #include "platform/SystemActions.h"
 
+#include "common/Logging.h"
 #include "tasks/CommandLine.h"
 
 #include <QDBusConnection>
@@ -63,11 +64,13 @@ private:
         // The answer can take long (polkit, a missing logind's time-out): it is taken when it comes.
         auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), &answers);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &answers,
-                         [this, request](QDBusPendingCallWatcher* answer) {
+                         [this, method, request](QDBusPendingCallWatcher* answer) {
                              answer->deleteLater();
                              if (!answer->isError())
                                  return;
                              const QDBusError error = answer->error();
+                             // Without a system bus the error says so ("Not connected to D-Bus server").
+                             qCWarning(lcTasks) << "logind refused" << method << error.name() << error.message();
                              refused(request, error.message().isEmpty() ? error.name() : error.message());
                          });
     }

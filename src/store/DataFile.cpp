@@ -6,13 +6,14 @@
 #include "store/DataFile.h"
 
 #include "common/AppError.h"
+#include "common/Logging.h"
 #include "common/OwnTexts.h"
 #include "common/WorkDir.h"
-#include "store/FileLock.h"
-#include "store/FileStamp.h"
+#include "platform/FileLock.h"
+#include "platform/FileStamp.h"
+#include "platform/RegularFile.h"
+#include "platform/SaveFile.h"
 #include "store/FileText.h"
-#include "store/RegularFile.h"
-#include "store/SaveFile.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -125,6 +126,13 @@ QString notRegular(const QString& path)
     return OwnTexts::notRegularFile(QFileInfo(path).fileName());
 }
 
+// A refusal whose message names the file only; the log says why.
+Refusal refusedBecause(const QString& path, const char* why)
+{
+    qCInfo(lcStore) << "write to" << path << "refused:" << why;
+    return QString();
+}
+
 // Refused writes: the system says no, or writing would lose what is there (a read-only or unreadable file,
 // UTF-16 that would not come back as it was, a file that another program keeps writing), or the name holds no
 // regular file. An edit that changes nothing writes nothing; an edit may throw AppError. Nothing when done.
@@ -132,7 +140,7 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
 {
     const auto lock = FileLock::acquire(path, lockWaitMs);
     if (!lock)
-        return QString();
+        return refusedBecause(path, "another copy of the program keeps the file locked");
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return notRegular(path);
@@ -140,7 +148,7 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
     // administrator): it was marked read-only to stay as it is.
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & writeBits)))
-        return QString();
+        return refusedBecause(path, "the file is read-only");
     removeLeftoverSaveFiles(path);
     // Another program (a text editor) may write the file in place while we read and replace it: what is read
     // while it writes is half a file. The edit is made on a file that has been left alone for a moment, and
@@ -161,7 +169,7 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
             const auto text = currentText(path, &how);
             // An unreadable file would be rebuilt from an empty read, which loses everything it holds.
             if (how == FileRead::Unreadable)
-                return QString();
+                return refusedBecause(path, "the file cannot be read");
             if (how == FileRead::NotRegular)
                 return notRegular(path);
             const std::optional<IniText::Splice> splice = edit(*text);
@@ -176,7 +184,7 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
         if (result == Replaced::Done)
             return std::nullopt;
         if (result == Replaced::Refused)
-            return QString();
+            return refusedBecause(path, "the system refused the new file");
         if (patience.hasExpired())
             return OwnTexts::keepsChanging();
     }

@@ -4,26 +4,17 @@
 // The file-open dialog of Browse.
 #include "tasks/BrowseDialog.h"
 
+#include "ui/DialogAnswers.h"
 #include "ui/HungarianFileList.h"
 
 #include <QFileDialog>
 
 #include <memory>
 
-namespace {
-
-BrowseDialog::Answer& hook()
-{
-    static BrowseDialog::Answer answer;
-    return answer;
-}
-
-} // namespace
-
 QString BrowseDialog::pickFile(QWidget* parent, const QString& startAt)
 {
-    if (hook())
-        return hook()(startAt);
+    if (const std::optional<QString> answer = DialogAnswers::take(startAt))
+        return *answer;
     const std::unique_ptr<QFileDialog> dialog(create(parent, startAt));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
@@ -42,9 +33,4 @@ QFileDialog* BrowseDialog::create(QWidget* parent, const QString& startAt)
     if (!startAt.isEmpty())
         dialog->selectFile(startAt);
     return dialog;
-}
-
-void BrowseDialog::answerWith(Answer answer)
-{
-    hook() = std::move(answer);
 }

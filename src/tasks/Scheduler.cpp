@@ -7,6 +7,7 @@
 #include "common/Alerts.h"
 #include "common/Clock.h"
 #include "common/ErrorReporter.h"
+#include "common/Logging.h"
 #include "common/OwnTexts.h"
 #include "common/TableText.h"
 #include "platform/SystemActions.h"
@@ -111,10 +112,13 @@ void Scheduler::carryOutDueTask(const LocalDateTime& now)
         if (text.isEmpty())
             continue;
         firedKinds |= bit;
-        if (kind == TaskKind::Run)
-            tasks->system.startCommandLine(text); // a program that cannot start shows nothing
-        else
+        if (kind == TaskKind::Run) {
+            // A program that cannot start shows nothing; the log says so.
+            if (!tasks->system.startCommandLine(text))
+                qCWarning(lcTasks) << "the task's program cannot start:" << text;
+        } else {
             alerts.ShowAlert(tableText(AlertTitles[static_cast<std::size_t>(position)]), text);
+        }
         tasks->file.DeleteKey(section, key);
         switch (kind) {
         case TaskKind::Shutdown:

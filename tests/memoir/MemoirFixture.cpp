@@ -5,7 +5,7 @@
 #include "MemoirFixture.h"
 
 #include "PictureFixtures.h"
-#include "memoir/PictureDialog.h"
+#include "ui/DialogAnswers.h"
 #include "ui/PickList.h"
 #include "ui/PictureButton.h"
 
@@ -46,7 +46,7 @@ bool MemoirFixture::settled() const
 
 void MemoirFixture::insert(int number, const QString& path)
 {
-    PictureDialog::setNextFileName(path);
+    DialogAnswers::setNextFileName(path);
     click(frame(number));
     QVERIFY(settled());
 }

@@ -11,6 +11,7 @@
 #include "memoir/MetafileConverter.h"
 #include "memoir/PictureDialog.h"
 #include "store/Sections.h"
+#include "ui/DialogAnswers.h"
 #include "ui/Page.h"
 #include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
@@ -113,7 +114,7 @@ private slots:
         m.insert(3, m.picture(u"a.jpg"_s, {80, 60}));
         QCOMPARE(menuOf(m.frame(3)), QStringList({u"Kép beillesztése"_s, u"Kép nagyítása"_s, u"Kép törlése"_s}));
         // The menu's Insert does what a click does.
-        PictureDialog::setNextFileName(m.picture(u"b.bmp"_s, {40, 30}));
+        DialogAnswers::setNextFileName(m.picture(u"b.bmp"_s, {40, 30}));
         choose(m.frame(3), m.frame(3)->insertAction);
         QVERIFY(m.settled());
         QVERIFY(m.frame(3)->FramePath.endsWith(u"b.bmp"_s));
@@ -294,9 +295,9 @@ private slots:
         QDir(m.app.dir.path()).mkpath(u"pictures"_s);
         const QString slow = HeldBackPictures::make(m.app.dir.filePath(u"pictures/slow.emf"_s));
         const QString removed = HeldBackPictures::make(m.app.dir.filePath(u"pictures/removed.emf"_s));
-        PictureDialog::setNextFileName(slow);
+        DialogAnswers::setNextFileName(slow);
         m.click(m.frame(2));
-        PictureDialog::setNextFileName(removed);
+        DialogAnswers::setNextFileName(removed);
         m.click(m.frame(5));
         QVERIFY(m.frame(2)->isLoading());
         QCOMPARE(menuOf(m.frame(2)), QStringList({u"Kép beillesztése"_s, u"Kép nagyítása"_s, u"Kép törlése"_s}));

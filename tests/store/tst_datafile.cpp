@@ -6,9 +6,9 @@
 #include "TestSupport.h"
 
 #include "common/AppError.h"
-#include "common/WorkDir.h"
+#include "platform/FileStamp.h"
+#include "platform/Folders.h"
 #include "store/DataFile.h"
-#include "store/FileStamp.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,8 +10,8 @@
 #include "ReferenceTables.h"
 #include "store/DataFile.h"
 #include "store/Sections.h"
-#include "tasks/BrowseDialog.h"
 #include "tasks/TaskEditor.h"
+#include "ui/DialogAnswers.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
 #include "ui/PictureButton.h"
@@ -44,8 +44,8 @@ const QStringList TextsAfterSave = {u"A számítógép 30 másodperc múlva kika
 // Answers the file dialog for a scope, so that no modal dialog opens.
 class ScopedDialogAnswer {
 public:
-    explicit ScopedDialogAnswer(BrowseDialog::Answer answer) { BrowseDialog::answerWith(std::move(answer)); }
-    ~ScopedDialogAnswer() { BrowseDialog::answerWith({}); }
+    explicit ScopedDialogAnswer(DialogAnswers::Answer answer) { DialogAnswers::answerWith(std::move(answer)); }
+    ~ScopedDialogAnswer() { DialogAnswers::answerWith({}); }
     ScopedDialogAnswer(const ScopedDialogAnswer&) = delete;
     ScopedDialogAnswer& operator=(const ScopedDialogAnswer&) = delete;
 };

@@ -11,10 +11,10 @@
 #include "common/AppError.h"
 #include "common/TableText.h"
 #include "common/WorkDir.h"
+#include "platform/RegularFile.h"
 #include "store/DataFile.h"
 #include "store/Keys.h"
 #include "store/ListedLine.h"
-#include "store/RegularFile.h"
 #include "store/Sections.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // File stamps where the platform gives no file identity: every stamp is unknown, so every read reads the file.
-#include "store/FileStamp.h"
+#include "platform/FileStamp.h"
 
 FileStamp FileStamp::of(const QString&)
 {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // Regular-file reads with stat(2) and a non-blocking open(2), checked again with fstat(2) on what was opened.
-#include "store/RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // File stamps from stat(2): device, inode, size and the nanosecond modification and status-change times.
-#include "store/FileStamp.h"
+#include "platform/FileStamp.h"
 
 #include <QFile>
 

@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Virand developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Reporting the program's windows and page on stderr for scripts that drive it.
-#include "app/StateReport.h"
+// The program-level hooks: the state report on stderr and the clicks from standard input.
+#include "app/TestHooks.h"
+
+#include "platform/StandardInput.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -27,18 +32,49 @@ bool isPagePanel(const QObject* object)
     return name.size() > 2 && name[0] == QLatin1Char('P') && name[1].isDigit() && name.contains(QLatin1Char('_'));
 }
 
-} // namespace
-
-void StateReport::installWhenAsked()
+void click(const QString& windowName, QPoint at)
 {
-    if (qgetenv("VIRAND_REPORT_STATE") != "1")
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != windowName || !window->isVisible() || !window->windowHandle())
+            continue;
+        QWindow* handle = window->windowHandle();
+        const QPointF local(at);
+        const QPointF global = handle->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &release);
         return;
-    auto* reporter = new StateReport;
-    reporter->setParent(qApp);
-    qApp->installEventFilter(reporter);
+    }
+    std::fprintf(stderr, "input: no visible window %s\n", qPrintable(windowName));
 }
 
-StateReport::StateReport() = default;
+// The report of VIRAND_REPORT_STATE.
+class StateReport final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void report();
+
+    bool pending = false;
+    bool painted = false;
+    QString last;
+};
+
+// The clicks of VIRAND_INPUT_SCRIPT.
+class InputScript final : public QObject {
+public:
+    InputScript();
+
+private:
+    void readLines();
+
+    QSocketNotifier* notifier;
+    QByteArray buffer;
+};
 
 bool StateReport::eventFilter(QObject* watched, QEvent* event)
 {
@@ -101,4 +137,52 @@ void StateReport::report()
     last = line;
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
+}
+
+InputScript::InputScript()
+    : notifier(new QSocketNotifier(standardInputHandle(), QSocketNotifier::Read, this))
+{
+    connect(notifier, &QSocketNotifier::activated, this, &InputScript::readLines);
+}
+
+void InputScript::readLines()
+{
+    char chunk[256];
+    const qint64 got = readStandardInput(chunk, sizeof chunk);
+    if (got <= 0) {
+        notifier->setEnabled(false);
+        return;
+    }
+    buffer.append(chunk, static_cast<qsizetype>(got));
+    qsizetype end;
+    while ((end = buffer.indexOf('\n')) >= 0) {
+        const QList<QByteArray> words = buffer.left(end).simplified().split(' ');
+        buffer.remove(0, end + 1);
+        bool xOk = false;
+        bool yOk = false;
+        if (words.size() == 4 && words[0] == "click") {
+            const int x = words[2].toInt(&xOk);
+            const int y = words[3].toInt(&yOk);
+            if (xOk && yOk) {
+                click(QString::fromLatin1(words[1]), {x, y});
+                continue;
+            }
+        }
+        std::fprintf(stderr, "input: cannot read \"%s\"\n", words.join(' ').constData());
+    }
+}
+
+} // namespace
+
+void TestHooks::installWhenAsked()
+{
+    if (qgetenv("VIRAND_REPORT_STATE") == "1") {
+        auto* reporter = new StateReport;
+        reporter->setParent(qApp);
+        qApp->installEventFilter(reporter);
+    }
+    if (qgetenv("VIRAND_INPUT_SCRIPT") == "1" && standardInputHandle() >= 0) {
+        auto* script = new InputScript;
+        script->setParent(qApp);
+    }
 }

@@ -3,7 +3,7 @@
 
 // Replacing a file with QSaveFile where the system offers no way to name and flush a save file of our own;
 // QSaveFile names its save files itself, so a killed writer's copy cannot be told from a user's file and stays.
-#include "store/SaveFile.h"
+#include "platform/SaveFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -3,7 +3,7 @@
 
 // Save files made with open(2) O_EXCL, flushed with fsync(2), renamed over the file, and the folder flushed so
 // that the rename itself survives a power cut. Everything here works on the names' bytes as the system has them.
-#include "store/SaveFile.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QRandomGenerator>
