@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -106,6 +107,11 @@ void TForm1::buildAlertPanel()
     AlertCloseButton->setObjectName(QStringLiteral("AlertCloseButton"));
     AlertCloseButton->move(275, 389);
     connect(AlertCloseButton, &PictureButton::clicked, this, &QWidget::hide);
+    AlertStopButton = new PictureButton(Picture::CancelButton, QStringLiteral("Mégsem"), AlertPanel);
+    AlertStopButton->setObjectName(QStringLiteral("AlertStopButton"));
+    AlertStopButton->move(251, 389);
+    AlertStopButton->hide();
+    connect(AlertStopButton, &PictureButton::clicked, this, &TForm1::AlertStopButtonClick);
     AlertPanel->hide();
 }
 
@@ -125,15 +131,47 @@ void TForm1::FormCreate()
     QApplication::setApplicationDisplayName(Title);
     CoverTimer->start();
     AlertCloseButton->setCursor(Artwork::handCursor());
+    AlertStopButton->setCursor(Artwork::handCursor());
 }
 
 void TForm1::ShowAlert(const QString& title, const QString& text)
 {
     AlertPanel->show();
     AlertTitleLabel->setText(title);
-    AlertTextBox->clear();
-    AlertTextBox->append(text);
+    alertText = text;
+    showAlertText();
+    AlertTextBox->verticalScrollBar()->setValue(0);
     showInPlace();
+    // Both windows are kept above the others; which of them is on top is ours to say.
+    if (book && book->isVisible())
+        raise();
+}
+
+void TForm1::showCountdown(std::optional<int> secondsLeft)
+{
+    if (countdown == secondsLeft)
+        return;
+    countdown = secondsLeft;
+    AlertStopButton->setVisible(countdown.has_value());
+    // The user may have scrolled the text: the changing last line leaves it where it is.
+    const int scrolled = AlertTextBox->verticalScrollBar()->value();
+    showAlertText();
+    AlertTextBox->verticalScrollBar()->setValue(scrolled);
+}
+
+// A stored text is plain: what looks like markup in it is shown as typed.
+void TForm1::showAlertText()
+{
+    QString shown = alertText;
+    if (countdown)
+        shown += QStringLiteral("\nMég %1 másodperc.").arg(*countdown);
+    AlertTextBox->setPlainText(shown);
+}
+
+void TForm1::AlertStopButtonClick()
+{
+    stopRequested();
+    hide();
 }
 
 void TForm1::CoverTimerTick()

@@ -10,6 +10,7 @@
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <optional>
 
 class PictureButton;
 class QMenu;
@@ -28,8 +29,11 @@ public:
 
     void setBook(TForm2* bookWindow) { book = bookWindow; }
 
-    // Brings the cover to the front with the alert panel showing title and text.
+    // Brings the cover to the front, above the book, with the alert panel showing title and text as plain
+    // text from its start.
     void ShowAlert(const QString& title, const QString& text) override;
+    // The line of seconds left under the alert's text, and the "Mégsem" picture beside the close picture.
+    void showCountdown(std::optional<int> secondsLeft) override;
     // Removes the notification-area icon first, handles waiting events, then ends the program.
     void QuitProgram();
     // What the notification-area icon's mouse events do.
@@ -50,6 +54,8 @@ public:
     TextLabel* AlertTitleLabel;
     TransparentTextBox* AlertTextBox;
     PictureButton* AlertCloseButton;
+    // Shown while a shutdown or restart waits: stops it and closes the alert.
+    PictureButton* AlertStopButton;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +64,8 @@ private:
     void FormCreate();
     void buildAlertPanel();
     void buildTrayMenu();
+    void showAlertText();
+    void AlertStopButtonClick();
 
     AppContext& context;
     std::function<void()> quit;
@@ -65,4 +73,6 @@ private:
     QIcon icon;
     bool trayHostActivates = false;
     bool quitting = false;
+    QString alertText;
+    std::optional<int> countdown;
 };

@@ -18,6 +18,10 @@
 // files, which is written in place. Writes of several programs are taken one after the other under a lock.
 // The copy that a writer killed just before its rename leaves beside the file is removed once it is a
 // minute old, at the file's first use by a program or at the next write.
+// What a read does with one pair of quotation marks (double or single) enclosing a value: the platform's
+// reader removes them; a run task's command line keeps them, since they group its words.
+enum class ValueQuotes { Removed, Kept };
+
 class DataFile {
 public:
     explicit DataFile(QString path);
@@ -26,9 +30,9 @@ public:
 
     QString path() const { return filePath; }
 
-    // The key's value with blanks at both ends and one pair of enclosing quotation marks (double or single)
+    // The key's value with blanks at both ends and (unless kept) one pair of enclosing quotation marks
     // removed; empty when the file, the section or the key is missing.
-    QString ReadString(QStringView section, QStringView key) const;
+    QString ReadString(QStringView section, QStringView key, ValueQuotes quotes = ValueQuotes::Removed) const;
     // Stores the value as it is. An existing key keeps its line, rewritten after its "="; a new key goes after
     // the section's last entry; a new section goes at the end of the file; a missing file is created. Writing
     // the value the key already has leaves the file untouched. Throws AppError "Unable to write to <path>"
@@ -46,7 +50,7 @@ public:
     QStringList ReadSection(QStringView section) const;
     // Replaces `target` with one line of key, "=" and value (as ReadString gives it, so the first line's for a
     // key written twice) per key of ReadSection.
-    void ReadSectionValues(QStringView section, QStringList& target) const;
+    void ReadSectionValues(QStringView section, QStringList& target, ValueQuotes quotes = ValueQuotes::Removed) const;
     // True when the section has the key, also with an empty value.
     bool ValueExists(QStringView section, QStringView key) const;
 

@@ -32,7 +32,11 @@ const QString LogindPath = u"/org/freedesktop/login1"_s;
 class NoAlerts final : public Alerts {
 public:
     void ShowAlert(const QString& title, const QString&) override { titles << title; }
+    void showCountdown(std::optional<int> secondsLeft) override { countdown = secondsLeft; }
+    // The alert's "Mégsem".
+    void pressStop() { stopRequested(); }
     QStringList titles;
+    std::optional<int> countdown;
 };
 
 class NoEditor final : public TaskEditorHooks {
