@@ -178,6 +178,10 @@ if ((alert)); then
         convert "$work/root.xwd" "$out/$name.png"
         echo "$out/$name.png"
     done
+    # The cover window's own picture, whatever the screen shows of it.
+    xwd -silent -id "$cover" -out "$work/alert.xwd"
+    convert "$work/alert.xwd" "$out/14-alert-window.png"
+    echo "$out/14-alert-window.png"
     # "Mégsem" beside the close picture: the wait stops and the alert closes.
     xdotool mousemove --window "$cover" "$(size_of $((52 + 251 + 10)))" "$(size_of $((81 + 389 + 10)))" click 1
     wait_state cover=hidden book=shown || exit 1
