@@ -4,6 +4,7 @@
 #include "PageDriver.h"
 #include "common/Alerts.h"
 #include "store/DataFile.h"
+#include "store/Keys.h"
 #include "tasks/Scheduler.h"
 #include "tasks/TaskEditor.h"
 #include "tasks/TaskEditorHooks.h"
@@ -551,6 +552,28 @@ private slots:
         app.clock.set({2013, 5, 5, 14, 30, 31});
         app.book->SchedulerTimerTick();
         QCOMPARE(app.errors.errors, QStringList{error});
+    }
+
+    // A stored text that looks like markup shows as typed in the alert, in today's note and in the task list.
+    void storedTextsShowAsTyped()
+    {
+        const QString text = u"<b>Fontos:</b> a gyógyszer &amp; <p>Anyák napja"_s;
+        AppFixture app({2013, 5, 5, 14, 29, 59});
+        DataFile file(app.dir.filePath(u"Virand.dat"_s));
+        file.WriteString(u"Feljegyzés"_s, noteKey(5, 5), text);
+        file.WriteString(u"Üzenet"_s, u"Máj. 05. - 14:30"_s, text);
+        file.WriteString(u"Üzenet"_s, u"Máj. 06. - 08:00"_s, text);
+        app.clock.set({2013, 5, 5, 14, 30, 0});
+        app.book->SchedulerTimerTick();
+        QCOMPARE(app.cover->AlertTextBox->toPlainText(), text);
+        auto* todayNote = app.book->findChild<TransparentTextBox*>(u"TodayNotesBox"_s);
+        QVERIFY(todayNote);
+        QCOMPARE(todayNote->toPlainText(), text);
+        app.book->OpenBookAtContents();
+        app.book->ShowPage(app.book->page(7));
+        PageDriver driver(*app.book);
+        QVERIFY(driver.pickInList(u"TaskListKindBox"_s, 2));
+        QCOMPARE(driver.items(u"TasksBox"_s), QStringList{u"Máj. 06. - 08:00="_s + text});
     }
 
     // In the book: the cover's alert shows the fired message, and the task editor, its kind box on message,
