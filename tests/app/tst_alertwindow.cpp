@@ -50,8 +50,9 @@ private slots:
         QVERIFY(app.book->frameGeometry().contains(panel));
         const QImage before = screen->grabWindow(0, panel.x(), panel.y(), panel.width(), panel.height()).toImage();
 
+        // The book's own scheduler timer finds the task, as in the running program.
         app.clock.set({2013, 5, 5, 14, 30, 0});
-        app.book->SchedulerTimerTick();
+        QTRY_VERIFY_WITH_TIMEOUT(app.cover->isVisible(), 10000);
         QVERIFY(QTest::qWaitForWindowExposed(app.cover.get()));
         QVERIFY(app.book->isVisible());
         const QImage own = app.cover->AlertPanel->grab().toImage();
