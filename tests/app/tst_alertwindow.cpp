@@ -2,7 +2,7 @@
 #include "AppFixture.h"
 #include "store/DataFile.h"
 
-#include <QScreen>
+#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +28,22 @@ double agreement(const QImage& a, const QImage& b)
     return double(same) / (double(x.width()) * x.height());
 }
 
+// What the X server's screen shows at a place, read by another client as a screenshot tool reads it: a grab
+// through Qt copies the root with its children included, which composes translucent windows afresh and can
+// show what the screen does not.
+QImage screenAt(const QRect& place)
+{
+    QProcess capture;
+    capture.start(u"sh"_s,
+                  {u"-c"_s, u"xwd -root -silent | convert xwd:- -crop %1x%2+%3+%4 +repage png:-"_s.arg(place.width())
+                                .arg(place.height())
+                                .arg(place.x())
+                                .arg(place.y())});
+    if (!capture.waitForFinished(30000))
+        return {};
+    return QImage::fromData(capture.readAllStandardOutput(), "PNG");
+}
+
 } // namespace
 
 class TestAlertWindow : public QObject {
@@ -45,10 +61,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!app.cover->isVisible(), 10000);
         QVERIFY(QTest::qWaitForWindowExposed(app.book.get()));
         QTest::qWait(300); // the book's first paint reaches the screen
-        QScreen* screen = app.book->screen();
         const QRect panel(app.cover->AlertPanel->mapToGlobal(QPoint(0, 0)), app.cover->AlertPanel->size());
         QVERIFY(app.book->frameGeometry().contains(panel));
-        const QImage before = screen->grabWindow(0, panel.x(), panel.y(), panel.width(), panel.height()).toImage();
+        const QImage before = screenAt(panel);
+        QCOMPARE(before.size(), panel.size());
 
         // The book's own scheduler timer finds the task, as in the running program.
         app.clock.set({2013, 5, 5, 14, 30, 0});
@@ -58,9 +74,9 @@ private slots:
         const QImage own = app.cover->AlertPanel->grab().toImage();
         QVERIFY2(agreement(before, own) < 0.5, "the book's page looks like the alert: the test sees nothing");
         double seen = 0;
-        for (int attempt = 0; attempt < 100 && seen < 0.97; ++attempt) {
+        for (int attempt = 0; attempt < 30 && seen < 0.97; ++attempt) {
             QTest::qWait(100);
-            seen = agreement(screen->grabWindow(0, panel.x(), panel.y(), panel.width(), panel.height()).toImage(), own);
+            seen = agreement(screenAt(panel), own);
         }
         QVERIFY2(seen >= 0.97, qPrintable(u"only %1 of the alert's place shows the alert"_s.arg(seen)));
     }
