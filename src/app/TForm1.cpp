@@ -47,6 +47,10 @@ TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication)
     , quit(std::move(quitApplication))
 {
     setObjectName(QStringLiteral("Form1"));
+    // The cover comes back over the open book as the alert: where the outline is cut by the mask anyway, it
+    // is drawn opaque, so that the X server shows it over the translucent book.
+    if (Desktop::windowsAreCutToTheirMask())
+        setAttribute(Qt::WA_TranslucentBackground, false);
     setWindowTitle(Title);
     if (!quit)
         quit = [] { QCoreApplication::quit(); };

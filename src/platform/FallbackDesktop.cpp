@@ -21,6 +21,11 @@ bool compositorMovesWindows()
     return false;
 }
 
+bool windowsAreCutToTheirMask()
+{
+    return false;
+}
+
 QString privateRuntimeFolder()
 {
     return {};
