@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Virand developers
 # SPDX-License-Identifier: GPL-2.0-or-later
 
-# Starts the real program under Xvfb and saves screenshots of the cover, the main page and every page, then of
-# the photo album's picture dialog, a frame's menu, the error box and the magnifier with a picture.
-#   scripts/screenshots.sh [-b BUILD_DIR] [-t "YYYY-MM-DD HH:MM:SS"] [-s SCALE] [-c SPEED] [-d] OUTPUT_DIR
+# Starts the real program under Xvfb and saves screenshots of the cover, the main page and every page.
+#   scripts/screenshots.sh [-b BUILD_DIR] [-t "YYYY-MM-DD HH:MM:SS"] [-s SCALE] [-c SPEED] [-a] OUTPUT_DIR
 # -t runs the program at a fake local date and time (faketime); -s runs it at QT_SCALE_FACTOR=SCALE
-# (the windows are that much larger); -c sets the speed of the program's clock (default 0.25); -d runs it
-# under a dark desktop theme (GTK_THEME=Adwaita:dark through Qt's GTK platform theme).
+# (the windows are that much larger); -c sets the speed of the program's clock (default 0.25).
+# -a shoots the alert instead of the pages: a shutdown task due ten seconds after the start (at -t, by
+# default 2013-05-05 14:05:50, at full speed) fires over the open book; the screen is captured with its
+# countdown twice, then "Mégsem" is clicked. The program never reaches the machine's system bus.
 # The cover's three seconds start before the book window is built; a sanitizer build on a busy
 # machine spends them all building it, so the cover would be gone as soon as it shows. The program's
 # clock runs at a quarter of the real speed (faketime) so that the cover stays long enough to be seen. Exits non-zero when the program does not show its cover, then
@@ -24,13 +25,15 @@ at=
 scale=1
 speed=0.25
 dark=0
-while getopts "b:t:s:c:d" opt; do
+alert=0
+while getopts "b:t:s:c:da" opt; do
     case $opt in
         b) build=$(cd "$OPTARG" && pwd) ;;
         t) at=$OPTARG ;;
         s) scale=$OPTARG ;;
         c) speed=$OPTARG ;;
         d) dark=1 ;;
+        a) alert=1 ;;
         *) exit 2 ;;
     esac
 done
@@ -62,6 +65,8 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # The single-copy guard's socket goes here, never into the user's session.
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime VIRAND_REPORT_STATE=1
+# A shutdown or restart task asks nothing of this machine: the system bus leads nowhere.
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-system-bus
 [[ $scale != 1 ]] && export QT_SCALE_FACTOR=$scale
 if ((dark)); then
     export GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3
@@ -77,6 +82,15 @@ printf 'BM not a bitmap' >"$work/pictures/damaged.bmp"
 printf '[Kikapcsolás]\r\nDec. 24. - 22:00=Vége az ünnepeknek, ideje lefeküdni és pihenni\r\n' |
     iconv -f UTF-8 -t CP1250 >"$work/data/Virand.dat"
 cd "$work/data"
+if ((alert)); then
+    [[ -n $at ]] || at="2013-05-05 14:05:50"
+    speed=1
+    due=$(date -d "$at 10 seconds" '+%m %d %H:%M')
+    months=(Jan. Feb. Már. Ápr. Máj. Jún. Júl. Aug. Sze. Okt. Nov. Dec.)
+    printf '[Kikapcsolás]\r\n%s %s. - %s=Mentsd el a munkádat: a számítógép hamarosan kikapcsol.\r\n' \
+        "${months[$((10#${due%% *} - 1))]}" "$(cut -d' ' -f2 <<<"$due")" "${due##* }" |
+        iconv -f UTF-8 -t CP1250 >Virand.dat
+fi
 launcher=(faketime -f "+0 x$speed")
 [[ -n $at ]] && launcher=(faketime -f "@$at x$speed")
 "${launcher[@]}" "$build/virand" >"$work/program.log" 2>&1 &
@@ -182,6 +196,29 @@ echo "$out/01-cover.png"
 wait_state cover=hidden book=shown page=Form2 || exit 1
 book=$(state_value "$reached" book-window)
 shot "$book" 02-main-page page=Form2
+
+if ((alert)); then
+    # The alert over the open book, as the screen shows it: the root window, at two seconds of its countdown.
+    wait_state cover=shown book=shown || exit 1
+    cover=$(state | sed -n 's/.* cover-window=\([0-9]*\).*/\1/p')
+    for name in 12-alert-over-book 13-alert-countdown; do
+        sleep 2
+        alive
+        xwd -silent -root -out "$work/root.xwd"
+        convert "$work/root.xwd" "$out/$name.png"
+        echo "$out/$name.png"
+    done
+    # The cover window's own picture, whatever the screen shows of it.
+    xwd -silent -id "$cover" -out "$work/alert.xwd"
+    convert "$work/alert.xwd" "$out/14-alert-window.png"
+    echo "$out/14-alert-window.png"
+    # "Mégsem" beside the close picture: the wait stops and the alert closes.
+    xdotool mousemove --window "$cover" "$(size_of $((52 + 251 + 10)))" "$(size_of $((81 + 389 + 10)))" click 1
+    wait_state cover=hidden book=shown || exit 1
+    alive
+    echo "alert screenshots in $out"
+    exit 0
+fi
 
 # Page-relative places are shifted by the page's place (33, 24) on the book.
 click_to "$book" 636 482 P6_Kalen_2lap # Következő oldal

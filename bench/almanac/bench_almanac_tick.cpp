@@ -31,7 +31,7 @@ class NoSystem final : public SystemActions {
 public:
     void powerOff() override {}
     void restart() override {}
-    bool startCommandLine(const QString&) override { return false; }
+    QString startCommandLine(const QString&) override { return {}; }
     void openLink(const QString&, LinkWindow) override {}
 };
 

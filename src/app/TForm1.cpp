@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -53,6 +54,10 @@ TForm1::TForm1(AppContext& appContext, std::function<void()> quitApplication, st
     , quit(std::move(quitApplication))
 {
     setObjectName(QStringLiteral("Form1"));
+    // The cover comes back over the open book as the alert: where the outline is cut by the mask anyway, it
+    // is drawn opaque, so that the X server shows it over the translucent book.
+    if (Desktop::windowsAreCutToTheirMask())
+        setAttribute(Qt::WA_TranslucentBackground, false);
     setWindowTitle(Title);
     if (!quit)
         quit = [] { QCoreApplication::quit(); };
@@ -140,6 +145,11 @@ void TForm1::buildAlertPanel()
     AlertCloseButton->setObjectName(QStringLiteral("AlertCloseButton"));
     AlertCloseButton->move(275, 389);
     connect(AlertCloseButton, &PictureButton::clicked, this, &QWidget::hide);
+    AlertStopButton = new PictureButton(Picture::CancelButton, QStringLiteral("Mégsem"), AlertPanel);
+    AlertStopButton->setObjectName(QStringLiteral("AlertStopButton"));
+    AlertStopButton->move(251, 389);
+    AlertStopButton->hide();
+    connect(AlertStopButton, &PictureButton::clicked, this, &TForm1::AlertStopButtonClick);
     AlertPanel->hide();
 }
 
@@ -156,21 +166,53 @@ void TForm1::FormCreate()
     QApplication::setApplicationDisplayName(Title);
     CoverTimer->start();
     AlertCloseButton->setCursor(Artwork::handCursor());
+    AlertStopButton->setCursor(Artwork::handCursor());
 }
 
 void TForm1::ShowAlert(const QString& title, const QString& text)
 {
     AlertPanel->show();
     AlertTitleLabel->setText(title);
-    AlertTextBox->clear();
-    AlertTextBox->append(text);
+    alertText = text;
+    showAlertText();
+    AlertTextBox->verticalScrollBar()->setValue(0);
     AlertPanel->setAccessibleName(title);
     AlertTextBox->setAccessibleName(title);
     showInPlace();
+    // Both windows are kept above the others; which of them is on top is ours to say.
+    if (book && book->isVisible())
+        raise();
     if (Desktop::coverMayStayBehind())
         alertNotifier->notify(title, text);
     // Enter or Space closes the alert at once; a mouse user sees nothing of this focus.
     AlertCloseButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::showCountdown(std::optional<int> secondsLeft)
+{
+    if (countdown == secondsLeft)
+        return;
+    countdown = secondsLeft;
+    AlertStopButton->setVisible(countdown.has_value());
+    // The user may have scrolled the text: the changing last line leaves it where it is.
+    const int scrolled = AlertTextBox->verticalScrollBar()->value();
+    showAlertText();
+    AlertTextBox->verticalScrollBar()->setValue(scrolled);
+}
+
+// A stored text is plain: what looks like markup in it is shown as typed.
+void TForm1::showAlertText()
+{
+    QString shown = alertText;
+    if (countdown)
+        shown += QStringLiteral("\nMég %1 másodperc.").arg(*countdown);
+    AlertTextBox->setPlainText(shown);
+}
+
+void TForm1::AlertStopButtonClick()
+{
+    stopRequested();
+    hide();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

@@ -14,6 +14,7 @@
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <optional>
 
 class AlertNotifier;
 class PictureButton;
@@ -38,8 +39,11 @@ public:
     // over as soon as it is set.
     void setBook(TForm2* bookWindow);
 
-    // Brings the cover to the front with the alert panel showing title and text.
+    // Brings the cover to the front, above the book, with the alert panel showing title and text as plain
+    // text from its start.
     void ShowAlert(const QString& title, const QString& text) override;
+    // The line of seconds left under the alert's text, and the "Mégsem" picture beside the close picture.
+    void showCountdown(std::optional<int> secondsLeft) override;
     // Removes the notification-area icon first, handles waiting events, then ends the program.
     void QuitProgram();
     // What the notification-area icon's mouse events do.
@@ -67,6 +71,8 @@ public:
     TextLabel* AlertTitleLabel;
     TransparentTextBox* AlertTextBox;
     PictureButton* AlertCloseButton;
+    // Shown while a shutdown or restart waits: stops it and closes the alert.
+    PictureButton* AlertStopButton;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +84,8 @@ private:
     void buildAlertPanel();
     void buildTrayMenu();
     void trayChanged(Desktop::Tray tray);
+    void showAlertText();
+    void AlertStopButtonClick();
 
     AppContext& context;
     std::function<void()> quit;
@@ -86,4 +94,6 @@ private:
     bool trayHostActivates = false;
     bool handOverWhenBookIsSet = false;
     bool quitting = false;
+    QString alertText;
+    std::optional<int> countdown;
 };

@@ -113,6 +113,11 @@ QString outOfMemory()
     return QStringLiteral("Nincs elég memória a kép betöltéséhez");
 }
 
+QString programNotStarted(const QString& commandLine, const QString& reason)
+{
+    return QStringLiteral("A(z) „%1” program nem indítható el: %2").arg(commandLine, reason);
+}
+
 QString powerOffRefused(const QString& reason)
 {
     return QStringLiteral("A számítógép kikapcsolását a rendszer elutasította: %1").arg(reason);

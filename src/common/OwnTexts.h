@@ -41,6 +41,9 @@ QString keepsChanging();
 // A picture too large for the memory left.
 QString outOfMemory();
 
+// A run task's program did not start; `reason` is the system's own text.
+QString programNotStarted(const QString& commandLine, const QString& reason);
+
 // The system refused to power the computer off or to restart it; `reason` is the system's own text.
 QString powerOffRefused(const QString& reason);
 QString restartRefused(const QString& reason);

@@ -14,24 +14,24 @@ SectionEditor::SectionEditor(DataFile file, std::optional<QLocale> userLocale)
 {
 }
 
-QStringList SectionEditor::listedLines(QStringView section) const
+QStringList SectionEditor::listedLines(QStringView section, ValueQuotes quotes) const
 {
     QStringList lines;
-    data.ReadSectionValues(section, lines);
+    data.ReadSectionValues(section, lines, quotes);
     QCollator collator{locale.value_or(QLocale())};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(lines.begin(), lines.end(), collator);
     return lines;
 }
 
-QStringList SectionEditor::save(QStringView section, QStringView key, QStringView value)
+QStringList SectionEditor::save(QStringView section, QStringView key, QStringView value, ValueQuotes quotes)
 {
     data.WriteString(section, key, value);
-    return listedLines(section);
+    return listedLines(section, quotes);
 }
 
-QStringList SectionEditor::remove(QStringView section, QStringView key)
+QStringList SectionEditor::remove(QStringView section, QStringView key, ValueQuotes quotes)
 {
     data.DeleteKey(section, key);
-    return listedLines(section);
+    return listedLines(section, quotes);
 }

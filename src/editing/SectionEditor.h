@@ -22,13 +22,14 @@ public:
     // Without a locale the lists follow the program's locale at the time they are read.
     explicit SectionEditor(DataFile file, std::optional<QLocale> locale = std::nullopt);
 
-    // The section's lines, sorted.
-    QStringList listedLines(QStringView section) const;
+    // The section's lines, sorted; `quotes` says what becomes of quotation marks enclosing a value.
+    QStringList listedLines(QStringView section, ValueQuotes quotes = ValueQuotes::Removed) const;
     // Stores the value and returns the section's list read again. A refused write throws AppError and
     // nothing is read: the editor then keeps its boxes and its list as they were.
-    QStringList save(QStringView section, QStringView key, QStringView value);
+    QStringList save(QStringView section, QStringView key, QStringView value,
+                     ValueQuotes quotes = ValueQuotes::Removed);
     // Removes the key and returns the section's list read again; a missing key changes nothing.
-    QStringList remove(QStringView section, QStringView key);
+    QStringList remove(QStringView section, QStringView key, ValueQuotes quotes = ValueQuotes::Removed);
 
     DataFile& file() { return data; }
     const DataFile& file() const { return data; }

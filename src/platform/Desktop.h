@@ -33,6 +33,11 @@ bool coverMayStayBehind();
 // the compositor.
 bool compositorMovesWindows();
 
+// True when the window system cuts a window to its mask (X11). There a window that comes back over another
+// translucent one is drawn opaque: an X server without a compositing manager does not compose a translucent
+// window mapped again over another translucent one, and its screen keeps showing the lower window.
+bool windowsAreCutToTheirMask();
+
 // A folder only this user can reach, for the sockets that tie the copies of the program together;
 // empty when there is none.
 QString privateRuntimeFolder();

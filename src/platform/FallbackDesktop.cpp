@@ -34,6 +34,11 @@ bool compositorMovesWindows()
     return false;
 }
 
+bool windowsAreCutToTheirMask()
+{
+    return false;
+}
+
 QString privateRuntimeFolder()
 {
     return {};

@@ -14,7 +14,10 @@ class FallbackSystemActions final : public SystemActions {
 public:
     void powerOff() override {}
     void restart() override {}
-    bool startCommandLine(const QString&) override { return false; }
+    QString startCommandLine(const QString&) override
+    {
+        return QStringLiteral("ezen a rendszeren a program nem indít el más programot");
+    }
     void openLink(const QString& target, LinkWindow) override { QDesktopServices::openUrl(QUrl(target)); }
 };
 

@@ -111,6 +111,11 @@ bool compositorMovesWindows()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool windowsAreCutToTheirMask()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 namespace {
 
 // Ours alone: a real folder (not a link) owned by this user that nobody else may enter.

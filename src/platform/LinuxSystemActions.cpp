@@ -13,7 +13,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QUrl>
 
 namespace {
@@ -23,16 +22,19 @@ public:
     void powerOff() override { askLogind(QStringLiteral("PowerOff"), PowerRequest::PowerOff); }
     void restart() override { askLogind(QStringLiteral("Reboot"), PowerRequest::Restart); }
 
-    bool startCommandLine(const QString& commandLine) override
+    QString startCommandLine(const QString& commandLine) override
     {
         QStringList words = splitCommandLine(commandLine);
         if (words.isEmpty() || words.first().isEmpty())
-            return false;
+            return QStringLiteral("nincs benne program");
+        // The environment is the one the program received: main() took back its own window-system choice
+        // before anything could fire, and the user's own Qt settings belong to the started program too.
         QProcess process;
         process.setProgram(words.takeFirst());
         process.setArguments(words);
-        process.setProcessEnvironment(handedDownEnvironment());
-        return process.startDetached();
+        if (process.startDetached())
+            return {};
+        return process.errorString();
     }
 
     void openLink(const QString& target, LinkWindow) override
@@ -43,26 +45,29 @@ public:
     }
 
 private:
-    // The program may run on a window system it chose for itself (X11 under Wayland, offscreen in
-    // tests); a started program picks its own from the session instead.
-    static QProcessEnvironment handedDownEnvironment()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : environment.keys()) {
-            if (name.startsWith(QLatin1String("QT_QPA_")))
-                environment.remove(name);
-        }
-        return environment;
-    }
-
     void askLogind(const QString& method, PowerRequest request)
     {
         QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
                                                            QStringLiteral("/org/freedesktop/login1"),
                                                            QStringLiteral("org.freedesktop.login1.Manager"), method);
         call << false; // interactive: no authentication prompt
+        // Without a bus there is no call whose answer could come: a watcher of it would never finish.
+        const QDBusConnection bus = QDBusConnection::systemBus();
+        if (!bus.isConnected()) {
+            const QDBusError error = bus.lastError();
+            refused(request, error.isValid() && !error.message().isEmpty()
+                                 ? error.message()
+                                 : QStringLiteral("nincs kapcsolat a rendszerbusszal"));
+            return;
+        }
+        const QDBusPendingCall pending = bus.asyncCall(call);
+        if (pending.isFinished() && pending.isError()) {
+            const QDBusError error = pending.error();
+            refused(request, error.message().isEmpty() ? error.name() : error.message());
+            return;
+        }
         // The answer can take long (polkit, a missing logind's time-out): it is taken when it comes.
-        auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), &answers);
+        auto* watcher = new QDBusPendingCallWatcher(pending, &answers);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &answers,
                          [this, method, request](QDBusPendingCallWatcher* answer) {
                              answer->deleteLater();

@@ -202,11 +202,14 @@ DataFile DataFile::inWorkingDirectory()
     return DataFile(workingDirectoryFile(QStringLiteral("Virand.dat")));
 }
 
-QString DataFile::ReadString(QStringView section, QStringView key) const
+QString DataFile::ReadString(QStringView section, QStringView key, ValueQuotes quotes) const
 {
     const QMutexLocker locker(&parsedMutex);
     const Lookup found = lookUp(filePath, section, key);
-    return found.entry < 0 ? QString() : found.text->decode(found.text->ini().value(found.entry));
+    if (found.entry < 0)
+        return QString();
+    const IniText& ini = found.text->ini();
+    return found.text->decode(quotes == ValueQuotes::Kept ? ini.trimmedValue(found.entry) : ini.value(found.entry));
 }
 
 void DataFile::WriteString(QStringView section, QStringView key, QStringView value)
@@ -266,7 +269,7 @@ QStringList DataFile::ReadSection(QStringView section) const
     return keys;
 }
 
-void DataFile::ReadSectionValues(QStringView section, QStringList& target) const
+void DataFile::ReadSectionValues(QStringView section, QStringList& target, ValueQuotes quotes) const
 {
     target.clear();
     const QMutexLocker locker(&parsedMutex);
@@ -275,9 +278,11 @@ void DataFile::ReadSectionValues(QStringView section, QStringList& target) const
         return;
     const IniText& ini = found.text->ini();
     // A key written twice is listed on each of its lines with the value a lookup gives, the first line's.
-    for (const int e : ini.listedEntries(found.section))
+    for (const int e : ini.listedEntries(found.section)) {
+        const int first = ini.findEntry(found.section, ini.key(e));
         target << found.text->decode(ini.key(e)) + u'=' +
-                      found.text->decode(ini.value(ini.findEntry(found.section, ini.key(e))));
+                      found.text->decode(quotes == ValueQuotes::Kept ? ini.trimmedValue(first) : ini.value(first));
+    }
 }
 
 bool DataFile::ValueExists(QStringView section, QStringView key) const

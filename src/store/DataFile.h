@@ -23,6 +23,10 @@
 // changed before it was replaced; it is refused when the file does not stay still for a few seconds.
 // The new file is named, until its rename, with a hidden name of our own beside the file; one that a writer
 // killed before its rename left is removed by a later write once it is a minute old. Reads remove nothing.
+// What a read does with one pair of quotation marks (double or single) enclosing a value: the platform's
+// reader removes them; a run task's command line keeps them, since they group its words.
+enum class ValueQuotes { Removed, Kept };
+
 class DataFile {
 public:
     explicit DataFile(QString path);
@@ -31,9 +35,9 @@ public:
 
     QString path() const { return filePath; }
 
-    // The key's value with blanks at both ends and one pair of enclosing quotation marks (double or single)
+    // The key's value with blanks at both ends and (unless kept) one pair of enclosing quotation marks
     // removed; empty when the file, the section or the key is missing.
-    QString ReadString(QStringView section, QStringView key) const;
+    QString ReadString(QStringView section, QStringView key, ValueQuotes quotes = ValueQuotes::Removed) const;
     // Stores the value as it is. An existing key keeps its line, rewritten after its "="; a new key goes after
     // the section's last entry; a new section goes at the end of the file; a missing file is created. Writing
     // the value the key already has leaves the file untouched. Throws AppError "Unable to write to <path>"
@@ -52,7 +56,7 @@ public:
     QStringList ReadSection(QStringView section) const;
     // Replaces `target` with one line of key, "=" and value (as ReadString gives it, so the first line's for a
     // key written twice) per key of ReadSection.
-    void ReadSectionValues(QStringView section, QStringList& target) const;
+    void ReadSectionValues(QStringView section, QStringList& target, ValueQuotes quotes = ValueQuotes::Removed) const;
     // True when the section has the key, also with an empty value.
     bool ValueExists(QStringView section, QStringView key) const;
 

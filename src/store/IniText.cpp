@@ -203,13 +203,19 @@ QByteArrayView IniText::rawValue(int entry) const
     return span(e.valueBegin, e.lineEnd);
 }
 
-QByteArrayView IniText::value(int entry) const
+QByteArrayView IniText::trimmedValue(int entry) const
 {
     QByteArrayView v = rawValue(entry);
     while (!v.isEmpty() && isBlank(v.front()))
         v = v.sliced(1);
     while (!v.isEmpty() && isBlank(v.back()))
         v.chop(1);
+    return v;
+}
+
+QByteArrayView IniText::value(int entry) const
+{
+    QByteArrayView v = trimmedValue(entry);
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
         v = v.sliced(1, v.size() - 2);
     return v;

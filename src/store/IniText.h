@@ -44,6 +44,8 @@ public:
     QByteArrayView rawValue(int entry) const;
     // The value as a reader sees it: trimmed, and one pair of enclosing quotation marks removed.
     QByteArrayView value(int entry) const;
+    // The value trimmed, its quotation marks kept.
+    QByteArrayView trimmedValue(int entry) const;
 
     // A change of the file: the bytes from `from` up to `to` replaced by `insert`; the rest stays.
     struct Splice {

@@ -4,6 +4,8 @@
 // The sections of the data file and the kinds of task, each kind with its own section.
 #pragma once
 
+#include "store/DataFile.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -22,3 +24,10 @@ inline constexpr int TaskKindCount = 4;
 extern const std::array<std::u16string_view, TaskKindCount> TaskSections;
 
 QString taskSectionName(TaskKind kind);
+
+// How a kind's stored texts are read: a run task's command line keeps its quotation marks, which group its
+// words ("/home/anna/My Scripts/backup.sh" is one word); the other texts are read as the platform reads them.
+inline constexpr ValueQuotes taskTextQuotes(TaskKind kind)
+{
+    return kind == TaskKind::Run ? ValueQuotes::Kept : ValueQuotes::Removed;
+}

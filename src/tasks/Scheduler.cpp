@@ -16,7 +16,11 @@
 #include "tasks/TaskEditorHooks.h"
 #include "ui/BookPart.h"
 
+#include <QDateTime>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 #include <array>
 #include <string_view>
@@ -30,6 +34,12 @@ constexpr std::array<std::u16string_view, TaskKindCount> AlertTitles = {
     u"Felhasználói üzenet...",
     u"",
 };
+
+// The reading as a count of seconds, for the distance between two readings.
+qint64 secondsOf(const LocalDateTime& t)
+{
+    return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), Qt::UTC).toSecsSinceEpoch();
+}
 
 QTimer* makeTimer(QObject* owner, const char* name, int interval)
 {
@@ -54,10 +64,12 @@ Scheduler::Scheduler(Clock& schedulerClock, ErrorReporter& errorReporter, Alerts
     connect(SchedulerTimer, &QTimer::timeout, this, &Scheduler::SchedulerTimerTick);
     connect(ShutdownTimer, &QTimer::timeout, this, &Scheduler::ShutdownTimerTick);
     connect(RestartTimer, &QTimer::timeout, this, &Scheduler::RestartTimerTick);
+    alerts.setStopHandler([this] { stopPowerTimers(); });
 }
 
 Scheduler::~Scheduler()
 {
+    alerts.setStopHandler({});
     if (tasks)
         tasks->system.setRefusalHandler({});
 }
@@ -87,6 +99,8 @@ void Scheduler::tick(const LocalDateTime& now)
     guarded(errors, [&] {
         for (BookPart* part : tickParts)
             part->schedulerTick(now);
+        if (ShutdownTimer->isActive() || RestartTimer->isActive())
+            countDown(now);
         if (tasks)
             carryOutDueTask(now);
     });
@@ -98,34 +112,34 @@ void Scheduler::carryOutDueTask(const LocalDateTime& now)
     minute.second = 0;
     if (minute != firedMinute) {
         firedMinute = minute;
-        firedKinds = 0;
+        undeleted.clear();
     }
     const QString key = taskKey(now.month, now.day, now.hour, now.minute);
     for (int position = 0; position < TaskKindCount; ++position) {
         const auto kind = static_cast<TaskKind>(position);
-        const unsigned bit = 1u << position;
-        if (firedKinds & bit)
-            continue;
         const QString section = taskSectionName(kind);
-        // An empty text reads as no task: it never fires and stays in the file.
-        const QString text = tasks->file.ReadString(section, key);
+        if (std::find(undeleted.begin(), undeleted.end(), StoredTask{section, key}) != undeleted.end())
+            continue;
+        // An empty text reads as no task: it never fires and stays in the file. A run task's command line is
+        // taken as stored: its quotation marks group the words of a path with blanks.
+        const QString text = tasks->file.ReadString(section, key, taskTextQuotes(kind));
         if (text.isEmpty())
             continue;
-        firedKinds |= bit;
-        if (kind == TaskKind::Run) {
-            // A program that cannot start shows nothing; the log says so.
-            if (!tasks->system.startCommandLine(text))
-                qCWarning(lcTasks) << "the task's program cannot start:" << text;
-        } else {
+        QString notStarted;
+        if (kind == TaskKind::Run)
+            notStarted = tasks->system.startCommandLine(text);
+        else
             alerts.ShowAlert(tableText(AlertTitles[static_cast<std::size_t>(position)]), text);
-        }
         tasks->file.DeleteKey(section, key);
+        // A refused delete leaves the task in the file; it fires once in its minute all the same.
+        if (tasks->file.ValueExists(section, key))
+            undeleted.push_back({section, key});
         switch (kind) {
         case TaskKind::Shutdown:
-            ShutdownTimer->start();
+            startPowerTimer(ShutdownTimer, now);
             break;
         case TaskKind::Restart:
-            RestartTimer->start();
+            startPowerTimer(RestartTimer, now);
             break;
         case TaskKind::Message:
         case TaskKind::Run:
@@ -136,20 +150,68 @@ void Scheduler::carryOutDueTask(const LocalDateTime& now)
             }
             break;
         }
+        // Said after the task is gone: the error box waits for the user while the ticks go on.
+        if (!notStarted.isEmpty()) {
+            qCWarning(lcTasks, "the run task \"%s\" did not start: %s", qUtf8Printable(text),
+                      qUtf8Printable(notStarted));
+            errors.report(OwnTexts::programNotStarted(text, notStarted));
+        }
         return;
     }
 }
 
+void Scheduler::startPowerTimer(QTimer* timer, const LocalDateTime& now)
+{
+    // A second task of the kind fired while the first one's 30 seconds run does not start them again.
+    if (timer->isActive())
+        return;
+    timer->start();
+    (timer == ShutdownTimer ? shutdownAt : restartAt) = secondsOf(now) + timer->interval() / 1000;
+    countDown(now);
+}
+
+void Scheduler::countDown(const LocalDateTime& now)
+{
+    const qint64 seconds = secondsOf(now);
+    for (auto [timer, at] : {std::pair{ShutdownTimer, shutdownAt}, std::pair{RestartTimer, restartAt}}) {
+        // A reading far past the end is a clock that jumped (a change of summer time, a set clock): then the
+        // timer's own 30 seconds decide.
+        if (timer->isActive() && seconds >= at && seconds - at < 60)
+            timer == ShutdownTimer ? ShutdownTimerTick() : RestartTimerTick();
+    }
+    std::optional<int> left;
+    for (auto [timer, at] : {std::pair{ShutdownTimer, shutdownAt}, std::pair{RestartTimer, restartAt}}) {
+        if (timer->isActive()) {
+            const int secondsLeft = int(std::clamp<qint64>(at - seconds, 0, timer->interval() / 1000));
+            left = left ? std::min(*left, secondsLeft) : secondsLeft;
+        }
+    }
+    alerts.showCountdown(left);
+}
+
 void Scheduler::ShutdownTimerTick()
 {
-    ExitSystem(EWX_SHUTDOWN + EWX_FORCE);
+    // Stopped before the system is asked: a refusal is said at once, and its error box must not find the
+    // timer still running.
     ShutdownTimer->stop();
+    ExitSystem(EWX_SHUTDOWN + EWX_FORCE);
+    if (!RestartTimer->isActive())
+        alerts.showCountdown(std::nullopt);
 }
 
 void Scheduler::RestartTimerTick()
 {
-    ExitSystem(EWX_REBOOT + EWX_FORCE);
     RestartTimer->stop();
+    ExitSystem(EWX_REBOOT + EWX_FORCE);
+    if (!ShutdownTimer->isActive())
+        alerts.showCountdown(std::nullopt);
+}
+
+void Scheduler::stopPowerTimers()
+{
+    ShutdownTimer->stop();
+    RestartTimer->stop();
+    alerts.showCountdown(std::nullopt);
 }
 
 void Scheduler::ExitSystem(int flags)

@@ -45,9 +45,12 @@ public:
     void SchedulerTimerTick();
     // The tick for a given reading; tests call it with any date and time.
     void tick(const LocalDateTime& now);
-    // Each runs once, 30 seconds after its task fired, and stops its timer.
+    // Each runs once, 30 seconds after its task fired (by the clock's readings in the ticks, or by the timer
+    // when the clock jumps), and stops its timer.
     void ShutdownTimerTick();
     void RestartTimerTick();
+    // The alert's "Mégsem": stops a waiting shutdown or restart, so that nothing is asked of the system.
+    void stopPowerTimers();
     // Asks the system to shut down (EWX_SHUTDOWN) or restart (EWX_REBOOT); the system's answer comes later.
     void ExitSystem(int flags);
 
@@ -61,14 +64,24 @@ private:
         TaskEditorHooks& editor;
         SystemActions& system;
     };
+    struct StoredTask {
+        QString section;
+        QString key;
+        friend bool operator==(const StoredTask&, const StoredTask&) = default;
+    };
     void carryOutDueTask(const LocalDateTime& now);
+    void startPowerTimer(QTimer* timer, const LocalDateTime& now);
+    void countDown(const LocalDateTime& now);
 
     Clock& clock;
     ErrorReporter& errors;
     Alerts& alerts;
     std::vector<BookPart*> tickParts;
     std::optional<Tasks> tasks;
-    // The kinds fired in the minute of firedMinute: a task whose delete failed does not fire again in it.
+    // The tasks of the minute of firedMinute that fired but could not be deleted: they do not fire again in it.
     LocalDateTime firedMinute;
-    unsigned firedKinds = 0;
+    std::vector<StoredTask> undeleted;
+    // When a started ShutdownTimer or RestartTimer runs out, in seconds of the clock's readings.
+    qint64 shutdownAt = 0;
+    qint64 restartAt = 0;
 };

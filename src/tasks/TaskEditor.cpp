@@ -162,7 +162,7 @@ void TaskEditor::showDefaultText(TaskKind kind)
 
 void TaskEditor::loadList(TaskKind kind)
 {
-    showList(kind, tasks.listedLines(sectionOf(kind)));
+    showList(kind, tasks.listedLines(sectionOf(kind), taskTextQuotes(kind)));
 }
 
 void TaskEditor::showList(TaskKind kind, const QStringList& lines)
@@ -244,7 +244,7 @@ void TaskEditor::TaskSaveButtonClick()
         if (key.isEmpty())
             throw AppError(OwnTexts::taskMinuteNotChosen());
         const TaskKind kind = chosenKind();
-        const QStringList lines = tasks.save(sectionOf(kind), key, TaskTextBox->text());
+        const QStringList lines = tasks.save(sectionOf(kind), key, TaskTextBox->text(), taskTextQuotes(kind));
         resetDateBoxes();
         showFromStart(TaskTextBox, tableText(textsOf(kind).textAfterSave));
         showList(kind, lines);

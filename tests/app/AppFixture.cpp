@@ -15,8 +15,9 @@ void writeIconFile(const QString& path)
     writer.write(Artwork::paint(Picture::AppIcon).scaled(32, 32));
 }
 
-AppFixture::AppFixture(LocalDateTime now, bool withIcon)
+AppFixture::AppFixture(LocalDateTime now, bool withIcon, SystemActions* actions)
     : clock(now)
+    , context{clock, errors, actions ? *actions : system}
 {
     Style::loadPageFonts();
     if (withIcon)

@@ -16,14 +16,16 @@
 void writeIconFile(const QString& path);
 
 struct AppFixture {
-    explicit AppFixture(LocalDateTime now = {2013, 5, 5, 14, 5, 0}, bool withIcon = true);
+    // `actions` stands in for the recording system actions when given (the real platform layer, say).
+    explicit AppFixture(LocalDateTime now = {2013, 5, 5, 14, 5, 0}, bool withIcon = true,
+                        SystemActions* actions = nullptr);
     ~AppFixture();
 
     ScopedWorkDir dir;
     FixedClock clock;
     RecordingReporter errors;
     FakeSystemActions system;
-    AppContext context{clock, errors, system};
+    AppContext context;
     int quits = 0;
     // The notification area the windows see: there from the start unless a test says otherwise.
     Desktop::Tray tray = Desktop::Tray::StatusNotifierHost;

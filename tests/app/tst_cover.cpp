@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -242,6 +243,31 @@ private slots:
         QVERIFY(!app.cover->isVisible());
         QVERIFY(!app.book->isVisible() || app.book->isMinimized()); // the book stays hidden
         QVERIFY(app.cover->AlertPanel->isVisibleTo(app.cover.get()));
+    }
+
+    // A stored text is plain: what looks like markup shows as typed, and a long text opens at its first line.
+    void alertShowsTheTextAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QStringList words;
+        for (int i = 0; i < 600; ++i)
+            words << QStringLiteral("szó%1").arg(i);
+        QTest::newRow("bold tags") << QStringLiteral("<b>Fontos:</b> a gyógyszer");
+        QTest::newRow("unclosed paragraph") << QStringLiteral("<p>Anyák napja");
+        QTest::newRow("entities and ampersands") << QStringLiteral("Tom &amp; Jerry & &lt;3");
+        QTest::newRow("600 words") << words.join(QLatin1Char(' '));
+    }
+    void alertShowsTheTextAsTyped()
+    {
+        QFETCH(QString, text);
+        AppFixture app;
+        app.cover->CoverTimerTick();
+        app.cover->ShowAlert(QStringLiteral("Felhasználói üzenet..."),
+                             QStringLiteral("Előbb egy hosszú\n\n\n\n\n\n\n\n\n\n\n\nszöveg"));
+        app.cover->ShowAlert(QStringLiteral("Felhasználói üzenet..."), text);
+        QCOMPARE(app.cover->AlertTextBox->toPlainText(), text);
+        QCOMPARE(app.cover->AlertTextBox->verticalScrollBar()->value(), 0);
+        QCOMPARE(app.cover->AlertTextBox->cursorForPosition(QPoint(2, 2)).position(), 0);
     }
 
     void waysOut_data()

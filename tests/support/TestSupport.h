@@ -48,17 +48,17 @@ public:
         if (!refusal.isEmpty())
             refused(PowerRequest::Restart, refusal);
     }
-    bool startCommandLine(const QString& commandLine) override
+    QString startCommandLine(const QString& commandLine) override
     {
         commandLines << commandLine;
-        return startSucceeds;
+        return startFailure;
     }
     void openLink(const QString& target, LinkWindow window) override { links.push_back({target, window}); }
 
     int powerOffs = 0;
     int restarts = 0;
     QString refusal;
-    bool startSucceeds = true;
+    QString startFailure; // empty: every command line starts
     QStringList commandLines;
     std::vector<Link> links;
 };

@@ -7,17 +7,21 @@
 #include "PageDriver.h"
 #include "common/Alerts.h"
 #include "store/DataFile.h"
+#include "store/Keys.h"
 #include "tasks/Scheduler.h"
 #include "tasks/TaskEditor.h"
 #include "tasks/TaskEditorHooks.h"
 #include "ui/BookPart.h"
 #include "ui/PickList.h"
+#include "ui/PictureButton.h"
 #include "ui/TextLabel.h"
 #include "ui/TransparentTextBox.h"
 
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTime>
 #include <QTimer>
@@ -48,7 +52,11 @@ public:
     {
     }
     void ShowAlert(const QString& title, const QString& text) override { log << u"alert "_s + title + u' ' + text; }
+    void showCountdown(std::optional<int> secondsLeft) override { countdown = secondsLeft; }
+    // The alert's "Mégsem".
+    void pressStop() { stopRequested(); }
     Log& log;
+    std::optional<int> countdown;
 };
 
 class RecordingEditor final : public TaskEditorHooks {
@@ -86,13 +94,14 @@ public:
     }
     void powerOff() override { log << u"power off"_s; }
     void restart() override { log << u"restart"_s; }
-    bool startCommandLine(const QString& commandLine) override
+    QString startCommandLine(const QString& commandLine) override
     {
         log << u"run "_s + commandLine;
-        return false; // a missing program: the task goes all the same
+        return failure;
     }
     void openLink(const QString&, LinkWindow) override {}
     Log& log;
+    QString failure; // why every command line fails to start; empty: they start
 };
 
 struct Bench {
@@ -154,7 +163,8 @@ class TestScheduler : public QObject {
 private slots:
     // A day of ticks at seconds 0, 1, 2, 3, 30 and 59 of every minute of 5 May 2013: each task fires at the
     // first tick of its minute, several due in one minute fire on successive ticks in the order shutdown,
-    // restart, message, run, and each key is gone from the file when it has fired.
+    // restart, message, run, and each key is gone from the file when it has fired. A shutdown or restart is
+    // asked of the system at the first tick 30 seconds or more after its alert.
     void aDayOfTicks_data()
     {
         QTest::addColumn<QList<StoredTask>>("tasks");
@@ -165,11 +175,13 @@ private slots:
             << QList<StoredTask>{{0, u"Máj. 05. - 23:59"_s, u"Jó éjt"_s}, {1, u"Máj. 05. - 00:00"_s, u"Újra"_s},
                                  {2, u"Máj. 05. - 14:30"_s, u"Anyák napja"_s}, {3, u"Máj. 05. - 08:15"_s, u"xclock -digital"_s}}
             << QStringList{day + u"00:00:00 alert A számítógép újraindítása... Újra"_s,
+                           day + u"00:00:30 restart"_s,
                            day + u"08:15:00 run xclock -digital"_s,
                            day + u"08:15:00 editor reset"_s,
                            day + u"14:30:00 alert Felhasználói üzenet... Anyák napja"_s,
                            day + u"14:30:00 editor reset"_s,
-                           day + u"23:59:00 alert A számítógép kikapcsolása... Jó éjt"_s};
+                           day + u"23:59:00 alert A számítógép kikapcsolása... Jó éjt"_s,
+                           day + u"23:59:30 power off"_s};
         QTest::newRow("four kinds in one minute, stored in reverse")
             << QList<StoredTask>{{3, u"Máj. 05. - 14:30"_s, u"prog"_s}, {2, u"Máj. 05. - 14:30"_s, u"üzenet"_s},
                                  {1, u"Máj. 05. - 14:30"_s, u"újra"_s}, {0, u"Máj. 05. - 14:30"_s, u"ki"_s}}
@@ -178,7 +190,9 @@ private slots:
                            day + u"14:30:02 alert Felhasználói üzenet... üzenet"_s,
                            day + u"14:30:02 editor reset"_s,
                            day + u"14:30:03 run prog"_s,
-                           day + u"14:30:03 editor reset"_s};
+                           day + u"14:30:03 editor reset"_s,
+                           day + u"14:30:30 power off"_s,
+                           day + u"14:30:59 restart"_s};
         QTest::newRow("message and run at 14:30")
             << QList<StoredTask>{{2, u"Máj. 05. - 14:30"_s, u"üzenet"_s}, {3, u"Máj. 05. - 14:30"_s, u"prog"_s}}
             << QStringList{day + u"14:30:00 alert Felhasználói üzenet... üzenet"_s, day + u"14:30:00 editor reset"_s,
@@ -318,6 +332,155 @@ private slots:
         QCOMPARE(b.errors.errors, QStringList());
     }
 
+    // Every task that is in the file in its minute fires, also one saved (here or from outside) for the current
+    // minute after another of its kind fired in it.
+    void aTaskSavedForTheCurrentMinuteFiresInIt_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind = 0; kind < 4; ++kind)
+            QTest::newRow(qPrintable(Sections[kind])) << kind;
+    }
+    void aTaskSavedForTheCurrentMinuteFiresInIt()
+    {
+        QFETCH(int, kind);
+        Bench b;
+        b.store(kind, u"Máj. 05. - 14:30"_s, u"első"_s);
+        b.tickAt({2013, 5, 5, 14, 30, 0});
+        b.store(kind, u"Máj. 05. - 14:30"_s, u"második"_s);
+        for (int second = 20; second < 60; ++second)
+            b.tickAt({2013, 5, 5, 14, 30, second});
+        QCOMPARE(b.log.filter(u"első"_s).size(), 1);
+        QCOMPARE(b.log.filter(u"második"_s).size(), 1);
+        QVERIFY(b.log.filter(u"második"_s).first().startsWith(u"2013-05-05 14:30:20 "_s));
+        QVERIFY(!b.file.ValueExists(Sections[kind], u"Máj. 05. - 14:30"_s));
+    }
+
+    // A run task whose program cannot start is said once, with its command line and the system's reason, and
+    // written to the log; it is gone from the file before the error box waits for the user.
+    void aRunTaskThatCannotStartIsSaidOnce()
+    {
+        Bench b;
+        b.system.failure = u"No such file or directory"_s;
+        const QString line = u"\"/nincs/ilyen program\" -a"_s;
+        b.store(3, u"Máj. 05. - 14:30"_s, line);
+        // The tasks' warnings are off unless asked for; this test asks, and stops asking when it ends.
+        struct TaskWarningsOn {
+            TaskWarningsOn() { QLoggingCategory::setFilterRules(u"virand.tasks.warning=true"_s); }
+            ~TaskWarningsOn() { QLoggingCategory::setFilterRules(QString()); }
+        } warningsOn;
+        QTest::ignoreMessage(QtWarningMsg, "the run task \"\"/nincs/ilyen program\" -a\" did not start: No "
+                                           "such file or directory");
+        for (int second = 0; second < 60; ++second)
+            b.tickAt({2013, 5, 5, 14, 30, second});
+        QCOMPARE(
+            b.errors.errors,
+            QStringList{u"A(z) „\"/nincs/ilyen program\" -a” program nem indítható el: No such file or directory"_s});
+        QCOMPARE(b.log.filter(u"run "_s), QStringList{u"2013-05-05 14:30:00 run "_s + line});
+        QVERIFY(!b.file.ValueExists(Sections[3], u"Máj. 05. - 14:30"_s));
+    }
+
+    // The 30 seconds of a fired shutdown or restart are counted by the clock's readings: the alert is told the
+    // seconds left at every tick, the system is asked once at the first tick 30 seconds on, and "Mégsem" stops
+    // it for good. A second task of the kind fired while it waits does not start the 30 seconds again.
+    void powerCountdown_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<int>("refireAt");
+        QTest::addColumn<QStringList>("requests");
+        // clang-format off
+        QTest::newRow("shutdown runs out")        << 0 << -1 << -1 << QStringList{u"2013-05-05 14:30:30 power off"_s};
+        QTest::newRow("restart runs out")         << 1 << -1 << -1 << QStringList{u"2013-05-05 14:30:30 restart"_s};
+        QTest::newRow("shutdown stopped")         << 0 << 10 << -1 << QStringList();
+        QTest::newRow("restart stopped at 29")    << 1 << 29 << -1 << QStringList();
+        QTest::newRow("shutdown fired again")     << 0 << -1 << 15 << QStringList{u"2013-05-05 14:30:30 power off"_s};
+        QTest::newRow("restart fired again")      << 1 << -1 << 15 << QStringList{u"2013-05-05 14:30:30 restart"_s};
+        // clang-format on
+    }
+    void powerCountdown()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, stopAt);
+        QFETCH(int, refireAt);
+        QFETCH(QStringList, requests);
+        Bench b;
+        QTimer* timer = kind == 0 ? b.scheduler.ShutdownTimer : b.scheduler.RestartTimer;
+        b.store(kind, u"Máj. 05. - 14:30"_s, u"Figyelem"_s);
+        QList<std::optional<int>> shown;
+        for (int second = 0; second < 90; ++second) {
+            if (second == refireAt)
+                b.store(kind, u"Máj. 05. - 14:30"_s, u"Újra figyelem"_s);
+            b.tickAt({2013, 5, 5, 14, 30 + second / 60, second % 60});
+            if (second == stopAt) {
+                b.alerts.pressStop();
+                QVERIFY(!timer->isActive());
+                QCOMPARE(b.alerts.countdown, std::nullopt);
+            }
+            shown << b.alerts.countdown;
+        }
+        QCOMPARE(b.log.filter(QRegularExpression(u"(power off|restart)$"_s)), requests);
+        QCOMPARE(shown[0], 30);
+        if (stopAt != 1)
+            QCOMPARE(shown[1], 29);
+        const int end = stopAt >= 0 ? stopAt : 30;
+        QCOMPARE(shown[end - 1], 31 - end);
+        for (int second = end; second < 90; ++second)
+            QCOMPARE(shown[second], std::nullopt);
+        QVERIFY(!timer->isActive());
+        if (refireAt >= 0)
+            QCOMPARE(b.log.filter(u"Újra figyelem"_s).size(), 1);
+    }
+
+    // In the book: the alert of a waiting shutdown ends with the seconds left and offers "Mégsem" beside its
+    // close picture. Closing the alert leaves the shutdown waiting; "Mégsem" stops it and closes the alert.
+    void theAlertOffersToStop_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("left to run out") << false;
+        QTest::newRow("stopped") << true;
+    }
+    void theAlertOffersToStop()
+    {
+        QFETCH(bool, stop);
+        AppFixture app({2013, 5, 5, 14, 29, 59});
+        DataFile(app.dir.filePath(u"Virand.dat"_s))
+            .WriteString(Sections[0], u"Máj. 05. - 14:30"_s, u"Mentsd a munkád!"_s);
+        auto* scheduler = app.book->findChild<Scheduler*>();
+        PictureButton* stopButton = app.cover->AlertStopButton;
+        const auto tickAt = [&](int second) {
+            app.clock.set({2013, 5, 5, 14, 30 + second / 60, second % 60});
+            app.book->SchedulerTimerTick();
+        };
+        QVERIFY(!stopButton->isVisibleTo(app.cover.get()));
+        tickAt(0);
+        QCOMPARE(app.cover->AlertTextBox->toPlainText(), u"Mentsd a munkád!\nMég 30 másodperc."_s);
+        QVERIFY(stopButton->isVisibleTo(app.cover.get()));
+        QCOMPARE(stopButton->toolTip(), u"Mégsem"_s);
+        QCOMPARE(stopButton->x() + stopButton->width() + 4, app.cover->AlertCloseButton->x());
+        QCOMPARE(stopButton->y(), app.cover->AlertCloseButton->y());
+        tickAt(1);
+        QCOMPARE(app.cover->AlertTextBox->toPlainText(), u"Mentsd a munkád!\nMég 29 másodperc."_s);
+        QTest::mouseClick(app.cover->AlertCloseButton, Qt::LeftButton);
+        QVERIFY(!app.cover->isVisible());
+        QVERIFY(scheduler->ShutdownTimer->isActive());
+        tickAt(2);
+        QCOMPARE(app.cover->AlertTextBox->toPlainText(), u"Mentsd a munkád!\nMég 28 másodperc."_s);
+        if (stop) {
+            app.cover->ShowAlert(u"Felhasználói üzenet..."_s, u"Közben"_s);
+            QCOMPARE(app.cover->AlertTextBox->toPlainText(), u"Közben\nMég 28 másodperc."_s);
+            QTest::mouseClick(stopButton, Qt::LeftButton);
+            QVERIFY(!app.cover->isVisible());
+            QVERIFY(!scheduler->ShutdownTimer->isActive());
+            QVERIFY(!stopButton->isVisibleTo(app.cover.get()));
+            QCOMPARE(app.cover->AlertTextBox->toPlainText(), u"Közben"_s);
+        }
+        for (int second = 3; second < 40; ++second)
+            tickAt(second);
+        QCOMPARE(app.system.powerOffs, stop ? 0 : 1);
+        QVERIFY(!stopButton->isVisibleTo(app.cover.get()));
+        QCOMPARE(app.errors.errors, QStringList());
+    }
+
     // A fired shutdown or restart starts its timer: 30 seconds, once; its tick asks the system and stops it.
     // Both fired in one minute run out in the order they fired.
     void powerTimers()
@@ -398,6 +561,28 @@ private slots:
         app.clock.set({2013, 5, 5, 14, 30, 31});
         app.book->SchedulerTimerTick();
         QCOMPARE(app.errors.errors, QStringList{error});
+    }
+
+    // A stored text that looks like markup shows as typed in the alert, in today's note and in the task list.
+    void storedTextsShowAsTyped()
+    {
+        const QString text = u"<b>Fontos:</b> a gyógyszer &amp; <p>Anyák napja"_s;
+        AppFixture app({2013, 5, 5, 14, 29, 59});
+        DataFile file(app.dir.filePath(u"Virand.dat"_s));
+        file.WriteString(u"Feljegyzés"_s, noteKey(5, 5), text);
+        file.WriteString(u"Üzenet"_s, u"Máj. 05. - 14:30"_s, text);
+        file.WriteString(u"Üzenet"_s, u"Máj. 06. - 08:00"_s, text);
+        app.clock.set({2013, 5, 5, 14, 30, 0});
+        app.book->SchedulerTimerTick();
+        QCOMPARE(app.cover->AlertTextBox->toPlainText(), text);
+        auto* todayNote = app.book->findChild<TransparentTextBox*>(u"TodayNotesBox"_s);
+        QVERIFY(todayNote);
+        QCOMPARE(todayNote->toPlainText(), text);
+        app.book->OpenBookAtContents();
+        app.book->ShowPage(app.book->page(7));
+        PageDriver driver(*app.book);
+        QVERIFY(driver.pickInList(u"TaskListKindBox"_s, 2));
+        QCOMPARE(driver.items(u"TasksBox"_s), QStringList{u"Máj. 06. - 08:00="_s + text});
     }
 
     // In the book: the cover's alert shows the fired message, and the task editor, its kind box on message,

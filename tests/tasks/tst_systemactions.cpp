@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "common/Alerts.h"
 #include "common/Clock.h"
+#include "platform/Desktop.h"
 #include "platform/SystemActions.h"
 #include "store/DataFile.h"
 #include "tasks/Scheduler.h"
@@ -19,6 +20,7 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -36,7 +38,11 @@ const QString LogindPath = u"/org/freedesktop/login1"_s;
 class NoAlerts final : public Alerts {
 public:
     void ShowAlert(const QString& title, const QString&) override { titles << title; }
+    void showCountdown(std::optional<int> secondsLeft) override { countdown = secondsLeft; }
+    // The alert's "Mégsem".
+    void pressStop() { stopRequested(); }
     QStringList titles;
+    std::optional<int> countdown;
 };
 
 class NoEditor final : public TaskEditorHooks {
@@ -78,6 +84,38 @@ struct Program {
     int fired = 0;
 };
 
+// A script in a folder whose name has a blank: it writes its arguments, one a line, then every QT_QPA_
+// variable it sees, into "ran here.txt" beside its folder (written whole, then renamed).
+struct Probe {
+    Probe()
+    {
+        QDir(dir.path()).mkpath(u"my tools"_s);
+        QFile file(script);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("#!/bin/sh\nout=\"$(dirname \"$0\")/../ran here.txt\"\n"
+                       "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo --; env | grep '^QT_QPA_' | sort; } "
+                       "> \"$out.part\"\nmv \"$out.part\" \"$out\"\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QStringList lines() const
+    {
+        QFile result(out);
+        return result.open(QIODevice::ReadOnly) ? QString::fromUtf8(result.readAll()).split(u'\n') : QStringList();
+    }
+    QStringList arguments() const { return lines().mid(0, lines().indexOf(u"--"_s)); }
+    QStringList environment() const
+    {
+        const QStringList all = lines();
+        return all.mid(all.indexOf(u"--"_s) + 1).filter(u"="_s);
+    }
+
+    QTemporaryDir dir;
+    QString folder = dir.filePath(u"my tools"_s);
+    QString script = dir.filePath(u"my tools/virand-probe"_s);
+    QString out = dir.filePath(u"ran here.txt"_s);
+};
+
 } // namespace
 
 class TestSystemActions : public QObject {
@@ -88,6 +126,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(busDir.isValid());
+        if (withoutBus) {
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + QFile::encodeName(busDir.filePath(u"no bus"_s)));
+            QVERIFY(!QDBusConnection::systemBus().isConnected());
+            return;
+        }
         const QString daemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
         QVERIFY2(!daemon.isEmpty(), "dbus-daemon is missing (package dbus)");
         QFile config(busDir.filePath(u"bus.conf"_s));
@@ -126,7 +169,13 @@ private slots:
     }
 
     // A fresh stand-in for every case: its methods as the template has them and an empty call log.
-    void init() { startLogind(); }
+    void init()
+    {
+        if (withoutBus != (QTest::currentTestFunction() == QByteArrayView("noBusIsARefusal")))
+            QSKIP("runs only in the other test process");
+        if (!withoutBus)
+            startLogind();
+    }
 
     void cleanupTestCase()
     {
@@ -196,49 +245,148 @@ private slots:
         QVERIFY(!program.scheduler.ShutdownTimer->isActive() && !program.scheduler.RestartTimer->isActive());
     }
 
-    // A run task starts the stored command line as a program of its own: quoted words with blanks, a quotation
-    // mark doubled inside quotes, plain words, a bare name found on the search path; none of our Qt platform
-    // variables reach it. A missing program shows nothing, and its task is gone all the same.
+    // The countdown of a fired shutdown against the stand-in: after "Mégsem" nothing is asked, ever; without
+    // it exactly one request, at the first tick 30 seconds on.
+    void stopBeforeThePowerGoes_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("Mégsem after 10 seconds") << true;
+        QTest::newRow("left to run out") << false;
+    }
+    void stopBeforeThePowerGoes()
+    {
+        QFETCH(bool, stop);
+        Program program;
+        program.fire(0, u"Figyelem"_s); // at 14:30:00
+        for (int second = 1; second < 45; ++second) {
+            program.scheduler.tick({2013, 5, 5, 14, 30, second});
+            if (stop && second == 10)
+                program.alerts.pressStop();
+            if (!stop && second == 29) {
+                QTest::qWait(200);
+                QCOMPARE(powerCalls(), QStringList());
+                QCOMPARE(program.alerts.countdown, 1);
+            }
+        }
+        if (stop) {
+            QTest::qWait(500);
+            QCOMPARE(powerCalls(), QStringList());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(powerCalls(), QStringList{u"PowerOff False"_s}, 10000);
+            QTest::qWait(300);
+            QCOMPARE(powerCalls(), QStringList{u"PowerOff False"_s});
+        }
+        QCOMPARE(program.alerts.countdown, std::nullopt);
+        QCOMPARE(program.errors.errors, QStringList());
+    }
+
+    // Without any system bus the request has nowhere to go: that is a refusal, said at once and once. Run as
+    // its own test process, whose system bus address leads nowhere.
+    void noBusIsARefusal_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("shutdown") << 0 << u"A számítógép kikapcsolását a rendszer elutasította: "_s;
+        QTest::newRow("restart") << 1 << u"A számítógép újraindítását a rendszer elutasította: "_s;
+    }
+    void noBusIsARefusal()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, error);
+        Program program;
+        program.fire(kind, u"Figyelem"_s);
+        kind == 0 ? program.scheduler.ShutdownTimerTick() : program.scheduler.RestartTimerTick();
+        QCOMPARE(program.errors.errors.size(), 1);
+        QVERIFY2(program.errors.errors.first().startsWith(error), qPrintable(program.errors.errors.first()));
+        QVERIFY(program.errors.errors.first().size() > error.size()); // with a reason
+        QTest::qWait(300);
+        QCOMPARE(program.errors.errors.size(), 1);
+    }
+
+    // A run task starts the stored command line as a program of its own. Its quotation marks group the words,
+    // as stored: a quoted path alone with the blank Browse leaves after it, quoted arguments, a quotation mark
+    // doubled inside quotes; single quotation marks are ordinary characters; a bare name is found on the
+    // search path.
     void runTaskStartsTheProgram_data()
     {
-        QTest::addColumn<bool>("bareName");
-        QTest::newRow("path with blanks, quoted") << false;
-        QTest::newRow("bare name on the search path") << true;
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("arguments");
+        // clang-format off
+        QTest::newRow("quoted path alone, a blank after it")
+            << u"\"%1\" "_s << QStringList();
+        QTest::newRow("quoted path, quoted arguments")
+            << u"\"%1\" alpha \"beta gamma\""_s << QStringList{u"alpha"_s, u"beta gamma"_s};
+        QTest::newRow("blanks around the whole line")
+            << u"  \"%1\" \"alpha\"  "_s << QStringList{u"alpha"_s};
+        QTest::newRow("quotes inside words, doubled quotes")
+            << u"\"%1\" plain \"two words\" \"say \"\"hi\"\"\" --x=\"a b\"c"_s
+            << QStringList{u"plain"_s, u"two words"_s, u"say \"hi\""_s, u"--x=a bc"_s};
+        QTest::newRow("single quotes are ordinary")
+            << u"\"%1\" 'alpha beta'"_s << QStringList{u"'alpha"_s, u"beta'"_s};
+        QTest::newRow("bare name on the search path")
+            << u"virand-probe \"two words\""_s << QStringList{u"two words"_s};
+        // clang-format on
     }
     void runTaskStartsTheProgram()
     {
-        QFETCH(bool, bareName);
-        QTemporaryDir scripts;
-        QVERIFY(QDir(scripts.path()).mkpath(u"my tools"_s));
-        const QString script = scripts.filePath(u"my tools/virand-probe"_s);
-        const QString out = scripts.filePath(u"ran here.txt"_s);
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        // The arguments one a line, then every QT_QPA_ variable it sees; written whole, then renamed.
-        file.write("#!/bin/sh\nout=\"$1\"; shift\n"
-                   "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; env | grep '^QT_QPA_' ; } > \"$out.part\"\n"
-                   "mv \"$out.part\" \"$out\"\n");
-        file.close();
-        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const QString program = bareName ? u"virand-probe"_s : u"\""_s + script + u'"';
+        QFETCH(QString, stored);
+        QFETCH(QStringList, arguments);
+        const Probe probe;
         Program running;
         {
             ScopedEnvironment environment;
-            environment.set("PATH", QFile::encodeName(scripts.filePath(u"my tools"_s)) + ':' + qgetenv("PATH"));
-            environment.set("QT_QPA_PLATFORMTHEME", "none");
-            running.fire(3, program + u" \""_s + out + u"\" plain \"two words\" \"say \"\"hi\"\"\" --x=\"a b\"c"_s);
+            environment.set("PATH", QFile::encodeName(probe.folder) + ':' + qgetenv("PATH"));
+            running.fire(3, stored.contains(u"%1"_s) ? stored.arg(probe.script) : stored);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
-        QFile result(out);
-        QVERIFY(result.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(result.readAll()).split(u'\n', Qt::SkipEmptyParts),
-                 (QStringList{u"plain"_s, u"two words"_s, u"say \"hi\""_s, u"--x=a bc"_s}));
-        QVERIFY(qEnvironmentVariableIsSet("QT_QPA_PLATFORM")); // ours, still, and only ours
-
-        running.fire(3, scripts.filePath(u"no such program"_s) + u" a"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(probe.out), 10000);
+        QCOMPARE(probe.arguments(), arguments);
         QCOMPARE(running.errors.errors, QStringList());
+    }
+
+    // The started program gets the environment the program received, the user's own Qt settings with it, less
+    // the window system the program chose for itself.
+    void runTaskEnvironment()
+    {
+        const Probe probe;
+        const QStringList names = {u"QT_QPA_PLATFORM"_s, u"QT_QPA_PLATFORMTHEME"_s, u"WAYLAND_DISPLAY"_s, u"DISPLAY"_s};
+        QList<std::optional<QByteArray>> saved;
+        for (const QString& name : names)
+            saved << (qEnvironmentVariableIsSet(qPrintable(name)) ? std::optional(qgetenv(qPrintable(name)))
+                                                                  : std::nullopt);
+        qunsetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+        qputenv("WAYLAND_DISPLAY", "wayland-virand-test");
+        qputenv("DISPLAY", ":99");
+        // As main() does: a choice for this process only, taken back once the application runs.
+        QVERIFY(Desktop::chooseWindowSystem());
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+        Desktop::releaseWindowSystemChoice();
+        Program running;
+        running.fire(3, u"\"%1\""_s.arg(probe.script));
+        for (qsizetype i = 0; i < names.size(); ++i)
+            saved[i] ? qputenv(qPrintable(names[i]), *saved[i]) : qunsetenv(qPrintable(names[i]));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(probe.out), 10000);
+        QCOMPARE(probe.environment(), QStringList{u"QT_QPA_PLATFORMTHEME=gtk3"_s});
+    }
+
+    // A program that cannot start is said once, with the command line and the system's reason; its task is
+    // gone all the same.
+    void runTaskThatCannotStart()
+    {
+        QTemporaryDir scripts;
+        const QString missing = u"\"%1\" a"_s.arg(scripts.filePath(u"no such program"_s));
+        // The tasks' warnings are off unless asked for; this test asks, and stops asking when it ends.
+        struct TaskWarningsOn {
+            TaskWarningsOn() { QLoggingCategory::setFilterRules(u"virand.tasks.warning=true"_s); }
+            ~TaskWarningsOn() { QLoggingCategory::setFilterRules(QString()); }
+        } warningsOn;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^the run task .* did not start: .+"_s));
+        Program running;
+        running.fire(3, missing);
+        QCOMPARE(running.errors.errors.size(), 1);
+        const QString prefix = u"A(z) „%1” program nem indítható el: "_s.arg(missing);
+        QVERIFY2(running.errors.errors.first().startsWith(prefix), qPrintable(running.errors.errors.first()));
+        QVERIFY(running.errors.errors.first().size() > prefix.size());
     }
 
 private:
@@ -291,6 +439,8 @@ private:
         return calls;
     }
 
+    // Set for the run of this test without a system bus.
+    const bool withoutBus = qEnvironmentVariableIsSet("VIRAND_TEST_WITHOUT_SYSTEM_BUS");
     QTemporaryDir busDir;
     QProcess bus;
     QProcess logind;

@@ -8,6 +8,7 @@
 #include "LayoutCheck.h"
 #include "PageDriver.h"
 #include "ReferenceTables.h"
+#include "platform/SystemActions.h"
 #include "store/DataFile.h"
 #include "store/Sections.h"
 #include "tasks/TaskEditor.h"
@@ -554,6 +555,73 @@ private slots:
         QCOMPARE(startedAt, (QStringList{QString(), u"/usr/bin/xclock"_s, u"/home/a b/Level \"1\".txt"_s}));
         QCOMPARE(QDir::currentPath(), workingDirectory);
         QCOMPARE(app.errors.errors, QStringList());
+    }
+
+    // End to end as the user does it: a script in a folder whose name has a blank, chosen through Browse,
+    // saved for a minute, listed and selected with its quotation marks, saved again, then started by the
+    // book's scheduler through the real platform layer, as one program without arguments.
+    void aScriptChosenThroughBrowseRuns()
+    {
+        QTemporaryDir scripts;
+        QVERIFY(QDir(scripts.path()).mkpath(u"My Scripts"_s));
+        const QString script = scripts.filePath(u"My Scripts/backup.sh"_s);
+        const QString out = scripts.filePath(u"ran.txt"_s);
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nout=\"$(dirname \"$0\")/../ran.txt\"\necho \"$# $*\" > \"$out.part\"\n"
+                   "mv \"$out.part\" \"$out\"\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        const std::unique_ptr<SystemActions> system = createPlatformSystemActions();
+        AppFixture app({2013, 5, 5, 14, 29, 30}, true, system.get());
+        Editor e(app);
+        e.chooseKind(3);
+        const ScopedDialogAnswer answer([&](const QString&) { return script; });
+        e.driver.click(u"BrowseButton"_s);
+        const QString quoted = u'"' + script + u'"';
+        QCOMPARE(e.tasks.TaskTextBox->text(), quoted + u' ');
+        e.chooseMinute(5, u"05"_s, u"14"_s, u"30"_s);
+        e.driver.click(u"TaskSaveButton"_s);
+        const QString line = u"Máj. 05. - 14:30="_s + quoted;
+        QCOMPARE(e.listed(), QStringList{line});
+        e.select(line);
+        QCOMPARE(e.tasks.TaskTextBox->text(), quoted);
+        e.driver.click(u"TaskSaveButton"_s);
+        QCOMPARE(e.listed(), QStringList{line});
+        QCOMPARE(e.file.ReadString(u"Futtatás"_s, u"Máj. 05. - 14:30"_s, ValueQuotes::Kept), quoted);
+
+        app.clock.set({2013, 5, 5, 14, 30, 0});
+        app.book->SchedulerTimerTick();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+        QFile ran(out);
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        QCOMPARE(ran.readAll(), QByteArray("0 \n"));
+        QVERIFY(!e.file.ValueExists(u"Futtatás"_s, u"Máj. 05. - 14:30"_s));
+        QCOMPARE(e.listed(), QStringList());
+        QCOMPARE(app.errors.errors, QStringList());
+    }
+
+    // A run task's line keeps the quotation marks it was stored with; the other kinds' lines are read as the
+    // platform reads them, one pair of enclosing quotation marks removed.
+    void listedLinesOfEachKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("run") << 3 << u"Jan. 01. - 10:00=\"/a b/c\" \"d e\""_s;
+        QTest::newRow("message") << 2 << u"Jan. 01. - 10:00=/a b/c\" \"d e"_s;
+    }
+    void listedLinesOfEachKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, listed);
+        AppFixture app;
+        Editor e(app);
+        e.chooseListKind(kind);
+        e.store(kind, u"Jan. 01. - 10:00"_s, u" \"/a b/c\" \"d e\" "_s);
+        QCOMPARE(e.listed(), QStringList{listed});
+        e.select(listed);
+        QCOMPARE(e.tasks.TaskTextBox->text(), listed.mid(17));
     }
 
     // The count sentence reflows with its number and keeps inside the half.
