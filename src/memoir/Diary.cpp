@@ -147,6 +147,12 @@ Diary::Diary(Page& page, DataFile dataFile, ErrorReporter& errorReporter)
 
 bool Diary::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && startDay) {
+        // The day's pictures are decoded when the page is first seen, not for a book that may stay closed.
+        const BoxDate day = *startDay;
+        startDay.reset();
+        guarded(errors, [&] { album->loadFrames(day, FrameLoad::StartUp); });
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
@@ -184,15 +190,15 @@ void Diary::create(CreationStep step, const LocalDateTime& now)
                 DiaryTextBox->setPlainText(text);
         });
         break;
-    case CreationStep::LoadPictures:
-        guarded(errors, [&] {
-            BoxDate today;
-            today.year = QString::number(now.year);
-            today.month = now.month;
-            today.day = twoDigits(now.day);
-            album->loadFrames(today, FrameLoad::StartUp);
-        });
+    case CreationStep::LoadPictures: {
+        // Loaded when the page is first shown (see eventFilter).
+        BoxDate today;
+        today.year = QString::number(now.year);
+        today.month = now.month;
+        today.day = twoDigits(now.day);
+        startDay = today;
         break;
+    }
     default:
         break;
     }
@@ -223,6 +229,7 @@ void Diary::LoadDiaryDay()
             DiaryTextBox->setPlainText(file.ReadString(DiarySection, key));
         else
             DiaryTextBox->setPlainText(DiaryPrompt);
+        startDay.reset();
         album->loadFrames(date, FrameLoad::DateChange);
     });
 }

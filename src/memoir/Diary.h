@@ -5,11 +5,14 @@
 // together with the photo album's pictures of that date.
 #pragma once
 
+#include "editing/BoxDate.h"
 #include "store/DataFile.h"
 #include "ui/BookPart.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class DiaryTextEdit;
 class ErrorReporter;
@@ -19,7 +22,6 @@ class PickList;
 class PictureButton;
 class QTimer;
 class TextLabel;
-struct BoxDate;
 
 // What the text box shows for a date without an entry; ten blanks between the two sentences.
 extern const QString DiaryPrompt;
@@ -52,6 +54,7 @@ public:
 
 protected:
     // Escape on the page closes the magnifier, or else answers the delete question as its cancel picture does.
+    // The page's first showing loads the start-up day's pictures.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -71,4 +74,6 @@ private:
 
     DataFile file;
     ErrorReporter& errors;
+    // The day whose pictures the page loads when it is first shown; none once they are loaded.
+    std::optional<BoxDate> startDay;
 };

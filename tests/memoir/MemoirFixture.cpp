@@ -19,7 +19,7 @@ MemoirFixture::MemoirFixture(LocalDateTime now)
     restart();
 }
 
-void MemoirFixture::restart()
+void MemoirFixture::restart(bool turnToDiary)
 {
     app.cover->setBook(nullptr);
     app.book.reset();
@@ -27,6 +27,8 @@ void MemoirFixture::restart()
     app.cover->setBook(app.book.get());
     diary = app.book->findChild<Diary*>();
     app.book->OpenBookAtContents();
+    if (!turnToDiary)
+        return;
     app.book->ShowPage(app.book->page(8));
     QVERIFY(settled());
 }

@@ -20,7 +20,7 @@ struct MemoirFixture {
     explicit MemoirFixture(LocalDateTime now = {2013, 5, 5, 14, 5, 0});
 
     // The program started again in the same directory, as after a quit: the creation step runs afresh.
-    void restart();
+    void restart(bool turnToDiary = true);
     // Picks a date in the three boxes as the user does, each box a pick of its own (each loads the day).
     void pickDate(const QString& year, int month, const QString& day);
     // Waits until the album has shown every picture it is decoding.

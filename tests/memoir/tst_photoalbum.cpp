@@ -176,6 +176,39 @@ private slots:
         QVERIFY(m.app.errors.errors.isEmpty());
     }
 
+    // The day's pictures are decoded when the diary page is first turned to, not for a book that stays on
+    // other pages: until then no frame holds or loads a picture and nothing is reported; then they come in
+    // frame order, with the error of a missing one.
+    void picturesWaitForTheirPage()
+    {
+        MemoirFixture m;
+        const QString first = m.picture(u"first.jpg"_s, {40, 40});
+        const QString missing = m.app.dir.filePath(u"missing.jpg"_s);
+        m.file.WriteString(PhotoSection, photoKey(u"05"_s, 1), first);
+        m.file.WriteString(PhotoSection, photoKey(u"05"_s, 2), missing);
+        m.app.errors.errors.clear();
+        m.restart(false);
+        QTest::qWait(300);
+        QVERIFY(!m.diary->album->isLoading());
+        QVERIFY(!m.frame(1)->holdsPicture());
+        QVERIFY(m.frame(1)->FramePath.isEmpty());
+        QVERIFY(m.app.errors.errors.isEmpty());
+
+        m.app.book->ShowPage(m.app.book->page(8));
+        QVERIFY(m.settled());
+        QVERIFY(m.frame(1)->holdsPicture());
+        QCOMPARE(m.frame(1)->FramePath, first);
+        QCOMPARE(m.app.errors.errors.size(), 1);
+        QVERIFY2(m.app.errors.errors.first().contains(QDir::toNativeSeparators(missing)),
+                 qPrintable(m.app.errors.errors.first()));
+
+        // Turned to again, the page loads nothing more.
+        m.app.book->HidePage(m.app.book->page(8));
+        m.app.book->ShowPage(m.app.book->page(8));
+        QVERIFY(!m.diary->album->isLoading());
+        QCOMPARE(m.app.errors.errors.size(), 1);
+    }
+
     // Remove leaves the stored key: after a Save the picture comes back; deleting the day removes it.
     void removeThenSaveBringsItBack()
     {
