@@ -81,8 +81,9 @@ TForm1::~TForm1()
         TrayIcon->hide();
 }
 
-bool TForm1::trayAvailable() const
+bool TForm1::trayAvailable()
 {
+    trayWatch->check();
     return trayWatch->current() != Desktop::Tray::None;
 }
 

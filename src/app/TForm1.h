@@ -55,8 +55,9 @@ public:
     // True when the desktop's tray host delivers activations instead of double clicks
     // (StatusNotifierItem hosts); then a left click opens the book.
     void setTrayHostActivates(bool activates) { trayHostActivates = activates; }
-    // Whether a notification area shows the icon now, so that a hidden book can be brought back.
-    bool trayAvailable() const;
+    // Whether a notification area shows the icon now, so that a hidden book can be brought back. Asks the
+    // session at once: a panel restarted a moment ago is not yet known to the two-second watch.
+    bool trayAvailable();
 
     QIcon applicationIcon() const { return icon; }
 
