@@ -41,6 +41,9 @@ struct ParsedFile {
 
 QMutex parsedMutex;
 ParsedFile parsed;
+// Open DataFile::OneLook scopes, and whether `parsed` was taken from the disk within them.
+int openLooks = 0;
+bool lookedInScope = false;
 
 // The file's text as it is on disk now: the kept one while its stamp proves it current, else read again.
 // What is missing, not a regular file or cannot be read whole is empty; *how tells which. Called with
@@ -51,14 +54,18 @@ std::shared_ptr<const FileText> currentText(const QString& path, FileRead* how =
     static const auto emptyText = std::make_shared<const FileText>();
     if (how)
         *how = FileRead::Read;
+    if (openLooks > 0 && lookedInScope && parsed.text && parsed.path == path)
+        return parsed.text;
     const FileStamp before = FileStamp::of(path);
     if (!before.mayExist()) {
         if (how)
             *how = FileRead::Missing;
         return emptyText;
     }
-    if (parsed.text && parsed.path == path && parsed.stamp.trustworthy() && parsed.stamp.sameAs(before))
+    if (parsed.text && parsed.path == path && parsed.stamp.trustworthy() && parsed.stamp.sameAs(before)) {
+        lookedInScope = openLooks > 0;
         return parsed.text;
+    }
     QByteArray bytes;
     const FileRead result = readRegularFile(path, bytes);
     if (how)
@@ -68,6 +75,7 @@ std::shared_ptr<const FileText> currentText(const QString& path, FileRead* how =
     auto text = std::make_shared<const FileText>(std::move(bytes));
     // A stamp that moved while reading proves nothing about the bytes read, so it is not kept.
     parsed = {path, FileStamp::of(path).sameAs(before) ? before : FileStamp{}, text};
+    lookedInScope = openLooks > 0;
     return text;
 }
 
@@ -75,6 +83,7 @@ void forgetParsed()
 {
     const QMutexLocker locker(&parsedMutex);
     parsed = {};
+    lookedInScope = false;
 }
 
 bool isBlank(QChar c)
@@ -165,6 +174,8 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
         std::optional<QByteArray> bytes;
         {
             const QMutexLocker locker(&parsedMutex);
+            // A write edits the file as it is on disk now, whatever an open look took.
+            lookedInScope = false;
             FileRead how = FileRead::Read;
             const auto text = currentText(path, &how);
             // An unreadable file would be rebuilt from an empty read, which loses everything it holds.
@@ -191,6 +202,19 @@ template <typename Edit> Refusal rewrite(const QString& path, const Edit& edit)
 }
 
 } // namespace
+
+DataFile::OneLook::OneLook()
+{
+    const QMutexLocker locker(&parsedMutex);
+    ++openLooks;
+}
+
+DataFile::OneLook::~OneLook()
+{
+    const QMutexLocker locker(&parsedMutex);
+    if (--openLooks == 0)
+        lookedInScope = false;
+}
 
 DataFile::DataFile(QString path)
     : filePath(std::move(path))

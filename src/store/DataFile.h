@@ -60,6 +60,16 @@ public:
     // True when the section has the key, also with an empty value.
     bool ValueExists(QStringView section, QStringView key) const;
 
+    // While one lives, the reads of this program take the file as the first of them found it: a tick's
+    // group of reads looks at the file on disk once, not once a read. A write looks again.
+    class OneLook {
+    public:
+        OneLook();
+        ~OneLook();
+        OneLook(const OneLook&) = delete;
+        OneLook& operator=(const OneLook&) = delete;
+    };
+
 private:
     QString filePath;
 };

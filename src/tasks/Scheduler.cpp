@@ -97,6 +97,8 @@ void Scheduler::SchedulerTimerTick()
 void Scheduler::tick(const LocalDateTime& now)
 {
     guarded(errors, [&] {
+        // Today's note and the four kinds of task are read from one look at the file.
+        const DataFile::OneLook oneLook;
         for (BookPart* part : tickParts)
             part->schedulerTick(now);
         if (ShutdownTimer->isActive() || RestartTimer->isActive())

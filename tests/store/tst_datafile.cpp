@@ -754,6 +754,26 @@ private slots:
         QCOMPARE(file.ReadString(u"A", u"k"), QString());
     }
 
+    // A tick's reads take the file from one look: another program's change shows at the next look, and a
+    // write of our own within the look is seen at once.
+    void readsOfOneLookSeeOneFile()
+    {
+        writeBytes(path, "[A]\r\nk=one\r\n");
+        DataFile file(path);
+        {
+            const DataFile::OneLook look;
+            QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("one"));
+            writeBytes(path, "[A]\r\nk=two\r\nj=new\r\n");
+            QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("one"));
+            QVERIFY(!file.ValueExists(u"A", u"j"));
+            file.WriteString(u"A", u"m", u"ours");
+            QCOMPARE(file.ReadString(u"A", u"m"), QStringLiteral("ours"));
+            QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("two"));
+        }
+        writeBytes(path, "[A]\r\nk=three\r\n");
+        QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("three"));
+    }
+
     void inPlaceChangeOfAnOldFileIsSeen()
     {
         // A file last changed long enough ago is read once and then only checked; a change that keeps its
