@@ -4,7 +4,7 @@
 // The note editor: the right half of the name-day and notes page, and today's note on the second almanac page.
 #pragma once
 
-#include "editing/SectionEditor.h"
+#include "editing/EditorList.h"
 #include "ui/BookPart.h"
 
 #include <QObject>
@@ -50,12 +50,11 @@ private:
     void NotesBoxChange();
     void NoteDeleteButtonClick();
 
-    void showList(const QStringList& lines);
     void resetBoxes();
     // The key of the date the two boxes show; empty when the day box shows no day.
     QString shownKey() const;
 
     TransparentTextBox& TodayNotesBox;
-    SectionEditor notes;
+    EditorList notes;
     ErrorReporter& errors;
 };

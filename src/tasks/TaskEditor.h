@@ -4,7 +4,7 @@
 // The task editor: the left half of the tasks page, where tasks are written, listed and deleted.
 #pragma once
 
-#include "editing/SectionEditor.h"
+#include "editing/EditorList.h"
 #include "tasks/TaskEditorHooks.h"
 #include "ui/BookPart.h"
 
@@ -61,10 +61,9 @@ private:
     void TaskSaveButtonClick();
     void TaskDeleteButtonClick();
 
-    void showList(TaskKind kind, const QStringList& lines);
     TaskKind listedKind() const;
 
-    SectionEditor tasks;
+    EditorList tasks;
     ErrorReporter& errors;
     QString SelectedTaskKey;
     QString lastChosenFile;
