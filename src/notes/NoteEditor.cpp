@@ -8,6 +8,7 @@
 #include "common/LocalDateTime.h"
 #include "common/OwnTexts.h"
 #include "editing/BoxDate.h"
+#include "editing/DateSentence.h"
 #include "editing/LineLayout.h"
 #include "editing/PickedLine.h"
 #include "store/Keys.h"
@@ -41,18 +42,10 @@ NoteEditor::NoteEditor(Page& page, TransparentTextBox& todayNotesBox, DataFile d
     page.heading({425, 32}, QStringLiteral("F"), QStringLiteral("eljegyzés szerkesztő"), 400, 600);
 
     // "Az esztendő 'Január' havá-nak '01' napján megjelenítendő feljegyzés szövege:"
-    TextRow monthRow(page, 80);
-    monthRow.text(Left, QStringLiteral("A"), TextStyle::DropCap);
-    monthRow.text(378, QStringLiteral("z esztendő '"));
-    NoteMonthBox = monthRow.pickList(466, 127, 15, QStringLiteral("NoteMonthBox"));
-    NoteMonthBox->setAccessibleName(QStringLiteral("hónap"));
-    monthRow.text(595, QStringLiteral("' havá-"));
-
-    TextRow dayRow(page, 109);
-    dayRow.text(Left, QStringLiteral("nak '"));
-    NoteDayBox = dayRow.pickList(397, 54, 14, QStringLiteral("NoteDayBox"));
-    NoteDayBox->setAccessibleName(QStringLiteral("nap"));
-    dayRow.text(453, QStringLiteral("' napján megjelenítendő"));
+    const DateBoxes date = placeDateSentence(page, Left, QStringLiteral("NoteMonthBox"), QStringLiteral("NoteDayBox"),
+                                             QStringLiteral("' napján megjelenítendő"));
+    NoteMonthBox = date.month;
+    NoteDayBox = date.day;
 
     page.label({Left, 138}, QStringLiteral("feljegyzés szövege:"));
 

@@ -10,13 +10,8 @@
 #include <QObject>
 
 class ErrorReporter;
-class Page;
-class PickList;
-class PictureButton;
 class QLineEdit;
-class TextLabel;
 class TransparentTextBox;
-struct BoxDate;
 
 // A note is a month, a day and one line of text, kept in the data file under its note key. The editor holds
 // nothing of its own: what its list shows is read again from the file after every change.

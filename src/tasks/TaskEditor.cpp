@@ -8,6 +8,7 @@
 #include "common/OwnTexts.h"
 #include "common/TableText.h"
 #include "editing/BoxDate.h"
+#include "editing/DateSentence.h"
 #include "editing/LineLayout.h"
 #include "editing/PickedLine.h"
 #include "platform/Folders.h"
@@ -48,18 +49,10 @@ TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReport
 
     // "Az esztendő 'Január' havá-nak '01'. napján, mikoron az óra '00.' óra '00' percet üt, 'számítógép
     // kikapcsolás' lészen, melynek figyelmeztető szövege:"
-    TextRow monthRow(page, 80);
-    monthRow.text(Left, QStringLiteral("A"), TextStyle::DropCap);
-    monthRow.text(38, QStringLiteral("z esztendő '"));
-    TaskMonthBox = monthRow.pickList(126, 127, 15, QStringLiteral("TaskMonthBox"));
-    TaskMonthBox->setAccessibleName(QStringLiteral("hónap"));
-    monthRow.text(254, QStringLiteral("' havá-"));
-
-    TextRow dayRow(page, 109);
-    dayRow.text(Left, QStringLiteral("nak '"));
-    TaskDayBox = dayRow.pickList(57, 54, 14, QStringLiteral("TaskDayBox"));
-    TaskDayBox->setAccessibleName(QStringLiteral("nap"));
-    dayRow.text(112, QStringLiteral("'. napján, mikoron az óra"));
+    const DateBoxes date = placeDateSentence(page, Left, QStringLiteral("TaskMonthBox"), QStringLiteral("TaskDayBox"),
+                                             QStringLiteral("'. napján, mikoron az óra"));
+    TaskMonthBox = date.month;
+    TaskDayBox = date.day;
 
     TextRow timeRow(page, TimeLine);
     timeRow.text(Left, QStringLiteral("'"));

@@ -11,11 +11,7 @@
 #include <QObject>
 
 class ErrorReporter;
-class Page;
-class PickList;
-class PictureButton;
 class QLineEdit;
-class TextLabel;
 
 // A task is a minute of a day of the year, a kind and one line of text, stored in its kind's section under
 // its task key. The editor holds nothing of its own but SelectedTaskKey: what its list shows is read again
