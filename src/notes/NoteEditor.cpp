@@ -17,8 +17,6 @@
 #include "ui/Page.h"
 #include "ui/PickList.h"
 #include "ui/PictureButton.h"
-#include "ui/Style.h"
-#include "ui/TextLabel.h"
 #include "ui/TextRow.h"
 #include "ui/TransparentTextBox.h"
 
