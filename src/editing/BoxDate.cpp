@@ -1,39 +1,38 @@
 // SPDX-FileCopyrightText: 2026 The Virand developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Keys from the boxes: the same grammar as the key builders of the data file, over the boxes' texts.
+// Keys from the boxes: the key builders of the data file, once every box they need shows an entry.
 #include "editing/BoxDate.h"
 
 #include "store/Keys.h"
 
+namespace {
+
+bool hasDay(const BoxDate& date)
+{
+    return date.month >= 1 && date.month <= 12 && date.day > 0;
+}
+
+} // namespace
+
 QString noteKeyOf(const BoxDate& date)
 {
-    const QString month = monthAbbreviation(date.month);
-    if (month.isEmpty() || date.day.isEmpty())
-        return {};
-    return month + u' ' + date.day + u'.';
+    return hasDay(date) ? noteKey(date.month, date.day) : QString();
 }
 
 QString taskKeyOf(const BoxDate& date)
 {
-    const QString day = noteKeyOf(date);
-    if (day.isEmpty() || date.hour.isEmpty() || date.minute.isEmpty())
+    if (!hasDay(date) || date.hour < 0 || date.minute < 0)
         return {};
-    return day + QStringLiteral(" - ") + date.hour + u':' + date.minute;
+    return taskKey(date.month, date.day, date.hour, date.minute);
 }
 
 QString diaryKeyOf(const BoxDate& date)
 {
-    const QString day = noteKeyOf(date);
-    if (day.isEmpty() || date.year.isEmpty())
-        return {};
-    return date.year + QStringLiteral(". ") + day;
+    return hasDay(date) && date.year > 0 ? diaryKey(date.year, date.month, date.day) : QString();
 }
 
 QString photoKeyOf(const BoxDate& date, int frame)
 {
-    const QString day = diaryKeyOf(date);
-    if (day.isEmpty())
-        return {};
-    return day + QStringLiteral(" (") + QString::number(frame) + u')';
+    return hasDay(date) && date.year > 0 ? photoKey(date.year, date.month, date.day, frame) : QString();
 }

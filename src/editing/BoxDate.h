@@ -1,23 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Virand developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Keys of the data file built from what an editor's date boxes show.
+// Keys of the data file for the date an editor's boxes show.
 #pragma once
 
 #include <QString>
 
-// The month box is read by position (entry 0 is January); the year, day, hour and minute boxes by their
-// texts, which stand in the keys as they are ("2013", "05", "14", "30"). A box with no entry selected gives
-// month 0 or an empty text.
+// The numbers the date boxes select. A box with no entry selected gives 0 (year, month, day) or -1 (hour,
+// minute), as 0 is an hour and a minute of its own.
 struct BoxDate {
-    int month = 0; // 1..12; 0 when no month is selected
-    QString year;
-    QString day;
-    QString hour;
-    QString minute;
+    int year = 0;
+    int month = 0; // 1..12
+    int day = 0;   // 1..31
+    int hour = -1;
+    int minute = -1;
 };
 
-// Each key is empty when a box it needs shows nothing, so that no key is made of a part of a date.
+// The data file's keys (store/Keys.h) for what the boxes show. Each key is empty when a box it needs shows
+// nothing, so that no key is made of a part of a date.
 // "Már. 05."
 QString noteKeyOf(const BoxDate& date);
 // "Már. 05. - 14:30"

@@ -24,6 +24,11 @@ QStringList SectionEditor::listedLines(QStringView section, ValueQuotes quotes) 
     return lines;
 }
 
+QString SectionEditor::value(QStringView section, QStringView key) const
+{
+    return data.ReadString(section, key);
+}
+
 QStringList SectionEditor::save(QStringView section, QStringView key, QStringView value, ValueQuotes quotes)
 {
     data.WriteString(section, key, value);

@@ -31,8 +31,8 @@ public:
     // Removes the key and returns the section's list read again; a missing key changes nothing.
     QStringList remove(QStringView section, QStringView key, ValueQuotes quotes = ValueQuotes::Removed);
 
-    DataFile& file() { return data; }
-    const DataFile& file() const { return data; }
+    // A stored value; empty when the key is missing.
+    QString value(QStringView section, QStringView key) const;
 
 private:
     DataFile data;

@@ -5,13 +5,13 @@
 #include "memoir/Diary.h"
 
 #include "common/ErrorReporter.h"
+#include "common/LocalDateTime.h"
 #include "common/OwnTexts.h"
 #include "editing/BoxDate.h"
 #include "memoir/DiaryTextEdit.h"
 #include "memoir/Magnifier.h"
 #include "memoir/PhotoAlbum.h"
 #include "store/Cp1250.h"
-#include "store/Keys.h"
 #include "store/Sections.h"
 #include "ui/BookAccessible.h"
 #include "ui/ItemLists.h"
@@ -34,6 +34,16 @@ const QString DiaryPrompt =
 namespace {
 
 constexpr int FirstYear = 1900;
+
+BoxDate dateOf(const LocalDateTime& now)
+{
+    BoxDate date;
+    date.year = now.year;
+    date.month = now.month;
+    date.day = now.day;
+    return date;
+}
+
 constexpr int NoticeTop = 447;
 constexpr int ScrollLines = 12;
 
@@ -185,20 +195,15 @@ void Diary::create(CreationStep step, const LocalDateTime& now)
         guarded(errors, [&] {
             // A stored empty entry leaves the prompt.
             DiaryTextBox->setPlainText(DiaryPrompt);
-            const QString text = file.ReadString(DiarySection, diaryKey(now.year, now.month, now.day));
+            const QString text = file.ReadString(DiarySection, diaryKeyOf(dateOf(now)));
             if (!text.isEmpty())
                 DiaryTextBox->setPlainText(text);
         });
         break;
-    case CreationStep::LoadPictures: {
+    case CreationStep::LoadPictures:
         // Loaded when the page is first shown (see eventFilter).
-        BoxDate today;
-        today.year = QString::number(now.year);
-        today.month = now.month;
-        today.day = twoDigits(now.day);
-        startDay = today;
+        startDay = dateOf(now);
         break;
-    }
     default:
         break;
     }
@@ -207,9 +212,9 @@ void Diary::create(CreationStep step, const LocalDateTime& now)
 BoxDate Diary::selectedDate() const
 {
     BoxDate date;
-    date.year = DiaryYearBox->currentText();
+    date.year = DiaryYearBox->currentText().toInt();
     date.month = DiaryMonthBox->currentIndex() + 1;
-    date.day = DiaryDayBox->currentText();
+    date.day = DiaryDayBox->currentIndex() + 1;
     return date;
 }
 

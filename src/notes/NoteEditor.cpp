@@ -8,15 +8,15 @@
 #include "common/LocalDateTime.h"
 #include "common/OwnTexts.h"
 #include "editing/BoxDate.h"
+#include "editing/DateSentence.h"
 #include "editing/LineLayout.h"
+#include "editing/PickedLine.h"
 #include "store/Keys.h"
 #include "store/Sections.h"
 #include "ui/ItemLists.h"
 #include "ui/Page.h"
 #include "ui/PickList.h"
 #include "ui/PictureButton.h"
-#include "ui/Style.h"
-#include "ui/TextLabel.h"
 #include "ui/TextRow.h"
 #include "ui/TransparentTextBox.h"
 
@@ -32,25 +32,18 @@ constexpr int Left = 363;
 NoteEditor::NoteEditor(Page& page, TransparentTextBox& todayNotesBox, DataFile dataFile, ErrorReporter& errorReporter)
     : QObject(&page)
     , TodayNotesBox(todayNotesBox)
-    , notes(std::move(dataFile))
+    // The date the boxes show goes, which is the picked line's date unless the user has changed the boxes
+    // since; with no day shown there is no such date.
+    , notes(std::move(dataFile), [this] { return shownKey(); })
     , errors(errorReporter)
 {
-    const int blank = Style::textWidth(QStringLiteral(" "));
     page.heading({425, 32}, QStringLiteral("F"), QStringLiteral("eljegyzés szerkesztő"), 400, 600);
 
     // "Az esztendő 'Január' havá-nak '01' napján megjelenítendő feljegyzés szövege:"
-    TextRow monthRow(page, 80);
-    monthRow.text(Left, QStringLiteral("A"), TextStyle::DropCap);
-    monthRow.text(378, QStringLiteral("z esztendő '"));
-    NoteMonthBox = monthRow.pickList(466, 127, 15, QStringLiteral("NoteMonthBox"));
-    NoteMonthBox->setAccessibleName(QStringLiteral("hónap"));
-    monthRow.text(595, QStringLiteral("' havá-"));
-
-    TextRow dayRow(page, 109);
-    dayRow.text(Left, QStringLiteral("nak '"));
-    NoteDayBox = dayRow.pickList(397, 54, 14, QStringLiteral("NoteDayBox"));
-    NoteDayBox->setAccessibleName(QStringLiteral("nap"));
-    dayRow.text(453, QStringLiteral("' napján megjelenítendő"));
+    const DateBoxes date = placeDateSentence(page, Left, QStringLiteral("NoteMonthBox"), QStringLiteral("NoteDayBox"),
+                                             QStringLiteral("' napján megjelenítendő"));
+    NoteMonthBox = date.month;
+    NoteDayBox = date.day;
 
     page.label({Left, 138}, QStringLiteral("feljegyzés szövege:"));
 
@@ -63,21 +56,24 @@ NoteEditor::NoteEditor(Page& page, TransparentTextBox& todayNotesBox, DataFile d
     page.picture(Picture::SmallOrnament, {504, 210});
     page.heading({Left, 222}, QStringLiteral("F"), QStringLiteral("eljegyzés doboz:"));
 
-    // Long enough for a month's notes at a glance; the list scrolls for more.
-    TextRow listRow(page, 254);
-    NotesBox = listRow.pickList(362, 275, 8, QStringLiteral("NotesBox"));
-    NotesBox->setAccessibleName(QStringLiteral("feljegyzés doboz"));
-    NoteDeleteButton = listRow.button(641, Picture::DeleteButton, QStringLiteral("Feljegyzés törlése"),
-                                      QStringLiteral("NoteDeleteButton"), 5);
-
-    // "A feljegyzés dobozban 3 feljegyzés vagyon."
-    LabelChain* countRow = page.chain();
-    countRow->at({Left, 292}, QStringLiteral("A"), TextStyle::DropCap);
-    countRow->at({383, 292}, QStringLiteral("feljegyzés dobozban"), TextStyle::Body, blank);
-    NoteCountLabel = countRow->at({546, 292}, QStringLiteral("0"), TextStyle::Value, blank);
-    NoteCountLabel->setObjectName(QStringLiteral("NoteCountLabel"));
-    countRow->next(QStringLiteral(" feljegyzés"));
-    page.label({Left, 316}, QStringLiteral("vagyon."));
+    notes.place(page, {.top = 254,
+                       .boxLeft = 362,
+                       .boxWidth = 275,
+                       .deleteLeft = 641,
+                       .sentenceLeft = Left,
+                       .sentenceTop = 292,
+                       .boxWordLeft = 383,
+                       .countLeft = 546,
+                       .boxWord = QStringLiteral("feljegyzés dobozban"),
+                       .unit = QStringLiteral(" feljegyzés"),
+                       .boxName = QStringLiteral("NotesBox"),
+                       .boxAccessibleName = QStringLiteral("feljegyzés doboz"),
+                       .deleteName = QStringLiteral("NoteDeleteButton"),
+                       .deleteHint = QStringLiteral("Feljegyzés törlése"),
+                       .countName = QStringLiteral("NoteCountLabel")});
+    NotesBox = notes.box();
+    NoteDeleteButton = notes.deleteButton();
+    NoteCountLabel = notes.countLabel();
 
     NoteMonthBox->setItemsQuietly(monthItems(), 0);
     NoteDayBox->setItemsQuietly(numberItems(1, 31), 0);
@@ -96,19 +92,13 @@ void NoteEditor::create(CreationStep step, const LocalDateTime&)
 
 void NoteEditor::reloadList()
 {
-    showList(notes.listedLines(NoteSection));
-}
-
-void NoteEditor::showList(const QStringList& lines)
-{
-    NotesBox->setItemsQuietly(lines);
-    NoteCountLabel->setText(QString::number(lines.size()));
+    notes.load(NoteSection);
 }
 
 void NoteEditor::ShowTodaysNote(const LocalDateTime& now)
 {
     // An empty note reads as no note: the box keeps whatever it showed, also a note of an earlier day.
-    const QString text = notes.file().ReadString(NoteSection, noteKey(now.month, now.day));
+    const QString text = notes.value(NoteSection, noteKey(now.month, now.day));
     if (!text.isEmpty() && text != TodayNotesBox.toPlainText())
         TodayNotesBox.setPlainText(text);
 }
@@ -120,44 +110,23 @@ void NoteEditor::NoteSaveButtonClick()
         // Only a note line edited by hand can leave the day box empty; a note needs a day to have a key.
         if (key.isEmpty())
             throw AppError(OwnTexts::noteDayNotChosen());
-        const QStringList lines = notes.save(NoteSection, key, NoteTextBox->text());
+        notes.save(NoteSection, key, NoteTextBox->text());
         resetBoxes();
-        showList(lines);
     });
 }
 
 void NoteEditor::NotesBoxChange()
 {
     guarded(errors, [this] {
-        // A field that is not a number leaves the whole line in the text box and what the fields before it
-        // chose.
-        const QString line = NotesBox->currentText();
-        showFromStart(NoteTextBox, line);
-        NoteTextBox->setFocus();
-        const LineFields fields = takeApart(line, NoteLineLayout);
-        if (fields.month)
-            NoteMonthBox->selectQuietly(fields.month - 1);
-        if (!fields.entries.isEmpty())
-            NoteDayBox->selectQuietly(fields.entries[0]);
-        if (!fields.error.isEmpty())
-            throw AppError(fields.error);
-        showFromStart(NoteTextBox, fields.text);
+        showPickedLine(NotesBox->currentText(), NoteLineLayout, {NoteTextBox, NoteMonthBox, {NoteDayBox}});
     });
 }
 
 void NoteEditor::NoteDeleteButtonClick()
 {
     guarded(errors, [this] {
-        const int selected = NotesBox->currentIndex();
-        if (selected < 0)
-            return;
-        // The date the boxes show goes, which is the picked line's date unless the user has changed the boxes
-        // since; with no day shown there is no such date.
-        if (const QString key = shownKey(); !key.isEmpty())
-            notes.file().DeleteKey(NoteSection, key);
-        NotesBox->removeItem(selected);
-        resetBoxes();
-        reloadList();
+        if (notes.removePicked())
+            resetBoxes();
     });
 }
 
@@ -172,6 +141,6 @@ QString NoteEditor::shownKey() const
 {
     BoxDate shown;
     shown.month = NoteMonthBox->currentIndex() + 1;
-    shown.day = NoteDayBox->currentText();
+    shown.day = NoteDayBox->currentIndex() + 1;
     return noteKeyOf(shown);
 }

@@ -4,19 +4,14 @@
 // The note editor: the right half of the name-day and notes page, and today's note on the second almanac page.
 #pragma once
 
-#include "editing/SectionEditor.h"
+#include "editing/EditorList.h"
 #include "ui/BookPart.h"
 
 #include <QObject>
 
 class ErrorReporter;
-class Page;
-class PickList;
-class PictureButton;
 class QLineEdit;
-class TextLabel;
 class TransparentTextBox;
-struct BoxDate;
 
 // A note is a month, a day and one line of text, kept in the data file under its note key. The editor holds
 // nothing of its own: what its list shows is read again from the file after every change.
@@ -50,12 +45,11 @@ private:
     void NotesBoxChange();
     void NoteDeleteButtonClick();
 
-    void showList(const QStringList& lines);
     void resetBoxes();
     // The key of the date the two boxes show; empty when the day box shows no day.
     QString shownKey() const;
 
     TransparentTextBox& TodayNotesBox;
-    SectionEditor notes;
+    EditorList notes;
     ErrorReporter& errors;
 };

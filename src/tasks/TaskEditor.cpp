@@ -8,7 +8,9 @@
 #include "common/OwnTexts.h"
 #include "common/TableText.h"
 #include "editing/BoxDate.h"
+#include "editing/DateSentence.h"
 #include "editing/LineLayout.h"
+#include "editing/PickedLine.h"
 #include "platform/Folders.h"
 #include "tasks/BrowseDialog.h"
 #include "tasks/CommandLine.h"
@@ -40,26 +42,17 @@ QString sectionOf(TaskKind kind)
 
 TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReporter)
     : QObject(&page)
-    , tasks(std::move(dataFile))
+    , tasks(std::move(dataFile), [this] { return SelectedTaskKey; })
     , errors(errorReporter)
 {
-    const int blank = Style::textWidth(QStringLiteral(" "));
     page.heading({97, 32}, QStringLiteral("F"), QStringLiteral("eladat szerkesztő"), 72, 250);
 
     // "Az esztendő 'Január' havá-nak '01'. napján, mikoron az óra '00.' óra '00' percet üt, 'számítógép
     // kikapcsolás' lészen, melynek figyelmeztető szövege:"
-    TextRow monthRow(page, 80);
-    monthRow.text(Left, QStringLiteral("A"), TextStyle::DropCap);
-    monthRow.text(38, QStringLiteral("z esztendő '"));
-    TaskMonthBox = monthRow.pickList(126, 127, 15, QStringLiteral("TaskMonthBox"));
-    TaskMonthBox->setAccessibleName(QStringLiteral("hónap"));
-    monthRow.text(254, QStringLiteral("' havá-"));
-
-    TextRow dayRow(page, 109);
-    dayRow.text(Left, QStringLiteral("nak '"));
-    TaskDayBox = dayRow.pickList(57, 54, 14, QStringLiteral("TaskDayBox"));
-    TaskDayBox->setAccessibleName(QStringLiteral("nap"));
-    dayRow.text(112, QStringLiteral("'. napján, mikoron az óra"));
+    const DateBoxes date = placeDateSentence(page, Left, QStringLiteral("TaskMonthBox"), QStringLiteral("TaskDayBox"),
+                                             QStringLiteral("'. napján, mikoron az óra"));
+    TaskMonthBox = date.month;
+    TaskDayBox = date.day;
 
     TextRow timeRow(page, TimeLine);
     timeRow.text(Left, QStringLiteral("'"));
@@ -100,22 +93,25 @@ TaskEditor::TaskEditor(Page& page, DataFile dataFile, ErrorReporter& errorReport
     TaskListKindBox->setAccessibleName(QStringLiteral("doboz"));
     listKindRow.text(245, QStringLiteral("' doboz:"));
 
-    // Long enough for a day's tasks at a glance; the list scrolls for more.
-    TextRow listRow(page, 334 + Shift);
-    TasksBox = listRow.pickList(22, 271, 8, QStringLiteral("TasksBox"));
-    TasksBox->setAccessibleName(QStringLiteral("feladat doboz"));
-    TaskDeleteButton = listRow.button(297, Picture::DeleteButton, QStringLiteral("Feladat törlése"),
-                                      QStringLiteral("TaskDeleteButton"), 5);
-
-    // "A 'feladat' dobozban 3 'feladat' vagyon."
-    LabelChain* countRow = page.chain();
-    countRow->at({Left, 372 + Shift}, QStringLiteral("A"), TextStyle::DropCap);
-    // A blank after the drop cap, as in the note editor's count sentence.
-    countRow->at({Left, 372 + Shift}, QStringLiteral("'feladat' dobozban"), TextStyle::Body, blank);
-    TaskCountLabel = countRow->at({190, 372 + Shift}, QStringLiteral("0"), TextStyle::Value, blank);
-    TaskCountLabel->setObjectName(QStringLiteral("TaskCountLabel"));
-    countRow->next(QStringLiteral(" 'feladat'"));
-    page.label({Left, 396 + Shift}, QStringLiteral("vagyon."));
+    // A blank after the drop cap of the count sentence, as in the note editor's.
+    tasks.place(page, {.top = 334 + Shift,
+                       .boxLeft = 22,
+                       .boxWidth = 271,
+                       .deleteLeft = 297,
+                       .sentenceLeft = Left,
+                       .sentenceTop = 372 + Shift,
+                       .boxWordLeft = Left,
+                       .countLeft = 190,
+                       .boxWord = QStringLiteral("'feladat' dobozban"),
+                       .unit = QStringLiteral(" 'feladat'"),
+                       .boxName = QStringLiteral("TasksBox"),
+                       .boxAccessibleName = QStringLiteral("feladat doboz"),
+                       .deleteName = QStringLiteral("TaskDeleteButton"),
+                       .deleteHint = QStringLiteral("Feladat törlése"),
+                       .countName = QStringLiteral("TaskCountLabel")});
+    TasksBox = tasks.box();
+    TaskDeleteButton = tasks.deleteButton();
+    TaskCountLabel = tasks.countLabel();
 
     TaskMonthBox->setItemsQuietly(monthItems(), 0);
     TaskDayBox->setItemsQuietly(numberItems(1, 31), 0);
@@ -162,14 +158,8 @@ void TaskEditor::showDefaultText(TaskKind kind)
 
 void TaskEditor::loadList(TaskKind kind)
 {
-    showList(kind, tasks.listedLines(sectionOf(kind), taskTextQuotes(kind)));
-}
-
-void TaskEditor::showList(TaskKind kind, const QStringList& lines)
-{
-    TasksBox->setItemsQuietly(lines);
+    tasks.load(sectionOf(kind), taskTextQuotes(kind));
     TaskListKindBox->selectQuietly(static_cast<int>(kind));
-    TaskCountLabel->setText(QString::number(lines.size()));
 }
 
 void TaskEditor::TaskKindBoxChange()
@@ -192,25 +182,13 @@ void TaskEditor::TaskListKindBoxChange()
 void TaskEditor::TasksBoxChange()
 {
     guarded(errors, [this] {
-        // A field that is not a number leaves the whole line in the text box and what the fields before it
-        // chose; the kind box and the caption stay as they were.
-        const QString line = TasksBox->currentText();
-        showFromStart(TaskTextBox, line);
-        TaskTextBox->setFocus();
-        const LineFields fields = takeApart(line, TaskLineLayout);
-        SelectedTaskKey = fields.key;
-        if (fields.month)
-            TaskMonthBox->selectQuietly(fields.month - 1);
-        PickList* const numberBoxes[] = {TaskDayBox, TaskHourBox, TaskMinuteBox};
-        for (qsizetype i = 0; i < fields.entries.size(); ++i)
-            numberBoxes[i]->selectQuietly(fields.entries[i]);
-        if (!fields.error.isEmpty())
-            throw AppError(fields.error);
+        // With a field that is not a number the kind box and the caption stay as they were.
+        showPickedLine(TasksBox->currentText(), TaskLineLayout,
+                       {TaskTextBox, TaskMonthBox, {TaskDayBox, TaskHourBox, TaskMinuteBox}, &SelectedTaskKey});
         // The kind is shown without choosing it: no default text, no reload, the browse picture as it was.
         const TaskKind kind = listedKind();
         TaskKindBox->selectQuietly(static_cast<int>(kind));
         TaskTextCaption->setText(tableText(textsOf(kind).caption));
-        showFromStart(TaskTextBox, fields.text);
     });
 }
 
@@ -236,32 +214,27 @@ void TaskEditor::TaskSaveButtonClick()
     guarded(errors, [this] {
         BoxDate shown;
         shown.month = TaskMonthBox->currentIndex() + 1;
-        shown.day = TaskDayBox->currentText();
-        shown.hour = TaskHourBox->currentText();
-        shown.minute = TaskMinuteBox->currentText();
+        shown.day = TaskDayBox->currentIndex() + 1;
+        shown.hour = TaskHourBox->currentIndex();
+        shown.minute = TaskMinuteBox->currentIndex();
         const QString key = taskKeyOf(shown);
         // Only a task line edited by hand can leave a date box empty; a task needs its whole minute for a key.
         if (key.isEmpty())
             throw AppError(OwnTexts::taskMinuteNotChosen());
         const TaskKind kind = chosenKind();
-        const QStringList lines = tasks.save(sectionOf(kind), key, TaskTextBox->text(), taskTextQuotes(kind));
+        tasks.save(sectionOf(kind), key, TaskTextBox->text(), taskTextQuotes(kind));
+        TaskListKindBox->selectQuietly(static_cast<int>(kind));
         resetDateBoxes();
         showFromStart(TaskTextBox, tableText(textsOf(kind).textAfterSave));
-        showList(kind, lines);
     });
 }
 
 void TaskEditor::TaskDeleteButtonClick()
 {
     guarded(errors, [this] {
-        const int selected = TasksBox->currentIndex();
-        if (selected < 0)
+        if (!tasks.removePicked())
             return;
-        const TaskKind kind = listedKind();
-        tasks.file().DeleteKey(sectionOf(kind), SelectedTaskKey);
-        TasksBox->removeItem(selected);
         resetDateBoxes();
-        showDefaultText(kind);
-        loadList(kind);
+        showDefaultText(listedKind());
     });
 }

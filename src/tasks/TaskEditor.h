@@ -4,18 +4,14 @@
 // The task editor: the left half of the tasks page, where tasks are written, listed and deleted.
 #pragma once
 
-#include "editing/SectionEditor.h"
+#include "editing/EditorList.h"
 #include "tasks/TaskEditorHooks.h"
 #include "ui/BookPart.h"
 
 #include <QObject>
 
 class ErrorReporter;
-class Page;
-class PickList;
-class PictureButton;
 class QLineEdit;
-class TextLabel;
 
 // A task is a minute of a day of the year, a kind and one line of text, stored in its kind's section under
 // its task key. The editor holds nothing of its own but SelectedTaskKey: what its list shows is read again
@@ -61,10 +57,9 @@ private:
     void TaskSaveButtonClick();
     void TaskDeleteButtonClick();
 
-    void showList(TaskKind kind, const QStringList& lines);
     TaskKind listedKind() const;
 
-    SectionEditor tasks;
+    EditorList tasks;
     ErrorReporter& errors;
     QString SelectedTaskKey;
     QString lastChosenFile;

@@ -15,8 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-BoxDate boxes(int month, const QString& day, const QString& hour = {}, const QString& minute = {},
-              const QString& year = {})
+// The numbers the boxes select; -1 hour or minute, 0 for the others: no entry selected.
+BoxDate boxes(int month, int day, int hour = -1, int minute = -1, int year = 0)
 {
     BoxDate date;
     date.month = month;
@@ -63,6 +63,18 @@ private slots:
         QTest::newRow("task, hour 24")      << true  << u"Jan. 01. - 24:60=x"_s  << 1  << QList<int>{0, -1, -1}  << QString() << u"Jan. 01. - 24:60"_s << u"x"_s;
         QTest::newRow("task, bad hour")     << true  << u"Jan. 01. - a7:05=x"_s  << 1  << QList<int>{0}          << u"'a7' is not a valid integer value"_s << u"Jan. 01. - a7:05"_s << u"x"_s;
         QTest::newRow("task, bad minute")   << true  << u"Jan. 01. - 07:-=x"_s   << 1  << QList<int>{0, 7}       << u"'-=' is not a valid integer value"_s << u"Jan. 01. - 07:-="_s << QString();
+        QTest::newRow("note, = in text")      << false << u"Ápr. 30.=a=b"_s          << 4  << QList<int>{29} << QString() << u"Ápr. 30."_s << u"a=b"_s;
+        QTest::newRow("note, empty text in October") << false << u"Okt. 01.="_s     << 10 << QList<int>{0}  << QString() << u"Okt. 01."_s << QString();
+        QTest::newRow("note, 30 February")    << false << u"Feb. 30.=x"_s            << 2  << QList<int>{29} << QString() << u"Feb. 30."_s << u"x"_s;
+        QTest::newRow("month in upper case")  << false << u"ÁPR. 01.=x"_s            << 4  << QList<int>{0}  << QString() << u"ÁPR. 01."_s << u"x"_s;
+        QTest::newRow("unknown month")        << false << u"Xyz. 05.=x"_s            << 0  << QList<int>{4}  << QString() << u"Xyz. 05."_s << u"x"_s;
+        QTest::newRow("blank before digit")   << false << u"Jan.  5.=x"_s            << 1  << QList<int>{4}  << QString() << u"Jan.  5."_s << u"x"_s;
+        QTest::newRow("day not a number")     << false << u"Jan. xx.=x"_s            << 1  << QList<int>{}   << u"'xx' is not a valid integer value"_s << u"Jan. xx."_s << u"x"_s;
+        QTest::newRow("one-digit day")        << false << u"Jan. 5.=x"_s             << 1  << QList<int>{}   << u"'5.' is not a valid integer value"_s << u"Jan. 5.="_s << QString();
+        QTest::newRow("task, last minute of the year") << true << u"Dec. 31. - 23:59=Boldog új évet!"_s << 12 << QList<int>{30, 23, 59} << QString() << u"Dec. 31. - 23:59"_s << u"Boldog új évet!"_s;
+        QTest::newRow("task, midnight")       << true  << u"Jan. 01. - 00:00=/usr/bin/x --y=1"_s << 1 << QList<int>{0, 0, 0} << QString() << u"Jan. 01. - 00:00"_s << u"/usr/bin/x --y=1"_s;
+        QTest::newRow("task, letters for hour") << true << u"Máj. 01. - ab:30=x"_s   << 5  << QList<int>{0}     << u"'ab' is not a valid integer value"_s << u"Máj. 01. - ab:30"_s << u"x"_s;
+        QTest::newRow("task, letter in minute") << true << u"Máj. 01. - 12:3x=x"_s   << 5  << QList<int>{0, 12} << u"'3x' is not a valid integer value"_s << u"Máj. 01. - 12:3x"_s << u"x"_s;
         QTest::newRow("task, short line")   << true  << u"Máj. 01. - 1"_s        << 5  << QList<int>{0, 1}       << u"'' is not a valid integer value"_s << u"Máj. 01. - 1"_s << QString();
         QTest::newRow("task without =")     << true  << u"Máj. 01. - 10:15 cmd"_s << 5 << QList<int>{0, 10, 15}  << QString() << u"Máj. 01. - 10:15"_s << u"cmd"_s;
         // clang-format on
@@ -79,7 +91,7 @@ private slots:
         QTEST(fields.text, "text");
     }
 
-    // Keys from the boxes: the month box by position, the others by their texts as they stand.
+    // Keys from the numbers the boxes select, none when a box the key needs selects nothing.
     void keysFromBoxes_data()
     {
         QTest::addColumn<BoxDate>("date");
@@ -88,13 +100,13 @@ private slots:
         QTest::addColumn<QString>("diary");
         QTest::addColumn<QString>("photo");
         // clang-format off
-        QTest::newRow("full")     << boxes(3, u"05"_s, u"14"_s, u"30"_s, u"2013"_s) << u"Már. 05."_s << u"Már. 05. - 14:30"_s << u"2013. Már. 05."_s << u"2013. Már. 05. (6)"_s;
-        QTest::newRow("January")  << boxes(1, u"01"_s, u"00"_s, u"00"_s, u"1900"_s) << u"Jan. 01."_s << u"Jan. 01. - 00:00"_s << u"1900. Jan. 01."_s << u"1900. Jan. 01. (6)"_s;
-        QTest::newRow("December") << boxes(12, u"31"_s, u"23"_s, u"59"_s, u"2026"_s) << u"Dec. 31."_s << u"Dec. 31. - 23:59"_s << u"2026. Dec. 31."_s << u"2026. Dec. 31. (6)"_s;
-        QTest::newRow("no month") << boxes(0, u"05"_s, u"14"_s, u"30"_s, u"2013"_s) << QString() << QString() << QString() << QString();
-        QTest::newRow("no day")   << boxes(3, QString(), u"14"_s, u"30"_s, u"2013"_s) << QString() << QString() << QString() << QString();
-        QTest::newRow("no hour")  << boxes(3, u"05"_s, QString(), u"30"_s, u"2013"_s) << u"Már. 05."_s << QString() << u"2013. Már. 05."_s << u"2013. Már. 05. (6)"_s;
-        QTest::newRow("no year")  << boxes(3, u"05"_s, u"14"_s, u"30"_s) << u"Már. 05."_s << u"Már. 05. - 14:30"_s << QString() << QString();
+        QTest::newRow("full")     << boxes(3, 5, 14, 30, 2013)  << u"Már. 05."_s << u"Már. 05. - 14:30"_s << u"2013. Már. 05."_s << u"2013. Már. 05. (6)"_s;
+        QTest::newRow("January")  << boxes(1, 1, 0, 0, 1900)    << u"Jan. 01."_s << u"Jan. 01. - 00:00"_s << u"1900. Jan. 01."_s << u"1900. Jan. 01. (6)"_s;
+        QTest::newRow("December") << boxes(12, 31, 23, 59, 2026) << u"Dec. 31."_s << u"Dec. 31. - 23:59"_s << u"2026. Dec. 31."_s << u"2026. Dec. 31. (6)"_s;
+        QTest::newRow("no month") << boxes(0, 5, 14, 30, 2013)  << QString() << QString() << QString() << QString();
+        QTest::newRow("no day")   << boxes(3, 0, 14, 30, 2013)  << QString() << QString() << QString() << QString();
+        QTest::newRow("no hour")  << boxes(3, 5, -1, 30, 2013)  << u"Már. 05."_s << QString() << u"2013. Már. 05."_s << u"2013. Már. 05. (6)"_s;
+        QTest::newRow("no year")  << boxes(3, 5, 14, 30)        << u"Már. 05."_s << u"Már. 05. - 14:30"_s << QString() << QString();
         // clang-format on
     }
     void keysFromBoxes()

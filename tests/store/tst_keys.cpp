@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Virand developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-// Key builders, the sections of the task kinds, and taking listed lines apart.
+// Key builders, the sections of the task kinds, and the month of a listed line.
 #include "TestSupport.h"
 
-#include "common/AppError.h"
 #include "editing/LineLayout.h"
 #include "store/Keys.h"
 #include "store/ListedLine.h"
@@ -79,51 +78,6 @@ private slots:
         QCOMPARE(NoteSection.toString(), QStringLiteral("Feljegyzés"));
         QCOMPARE(DiarySection.toString(), QStringLiteral("Emlékirat"));
         QCOMPARE(PhotoSection.toString(), QStringLiteral("Fotóalbum"));
-    }
-
-    void listedLines_data()
-    {
-        QTest::addColumn<bool>("task");
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QList<int>>("fields"); // month, day, hour, minute
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("error");
-        using F = QList<int>;
-        // clang-format off
-        QTest::newRow("note")                 << false << "Már. 05.=Anyák napja"     << F{3, 5, 0, 0}    << "Már. 05." << "Anyák napja" << "";
-        QTest::newRow("note, = in text")      << false << "Ápr. 30.=a=b"            << F{4, 30, 0, 0}   << "Ápr. 30." << "a=b"         << "";
-        QTest::newRow("note, empty text")     << false << "Okt. 01.="               << F{10, 1, 0, 0}   << "Okt. 01." << ""            << "";
-        QTest::newRow("note, 30 February")    << false << "Feb. 30.=x"              << F{2, 30, 0, 0}   << "Feb. 30." << "x"           << "";
-        QTest::newRow("month in upper case")  << false << "ÁPR. 01.=x"              << F{4, 1, 0, 0}    << "ÁPR. 01." << "x"           << "";
-        QTest::newRow("unknown month")        << false << "Xyz. 05.=x"              << F{0, 5, 0, 0}    << "Xyz. 05." << "x"           << "";
-        QTest::newRow("blank before digit")   << false << "Jan.  5.=x"              << F{1, 5, 0, 0}    << "Jan.  5." << "x"           << "";
-        QTest::newRow("day not a number")     << false << "Jan. xx.=x"              << F{}              << ""         << ""            << "'xx' is not a valid integer value";
-        QTest::newRow("one-digit day")        << false << "Jan. 5.=x"               << F{}              << ""         << ""            << "'5.' is not a valid integer value";
-        QTest::newRow("line too short")       << false << "Jan"                     << F{}              << ""         << ""            << "'' is not a valid integer value";
-        QTest::newRow("task")                 << true  << "Dec. 31. - 23:59=Boldog új évet!" << F{12, 31, 23, 59} << "Dec. 31. - 23:59" << "Boldog új évet!" << "";
-        QTest::newRow("task, midnight")       << true  << "Jan. 01. - 00:00=/usr/bin/x --y=1" << F{1, 1, 0, 0} << "Jan. 01. - 00:00" << "/usr/bin/x --y=1" << "";
-        QTest::newRow("task, bad hour")       << true  << "Máj. 01. - ab:30=x"      << F{}              << ""         << ""            << "'ab' is not a valid integer value";
-        QTest::newRow("task, bad minute")     << true  << "Máj. 01. - 12:3x=x"      << F{}              << ""         << ""            << "'3x' is not a valid integer value";
-        // clang-format on
-    }
-    void listedLines()
-    {
-        QFETCH(bool, task);
-        QFETCH(QString, line);
-        QFETCH(QList<int>, fields);
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        QFETCH(QString, error);
-        const LineFields parts = takeApart(line, task ? TaskLineLayout : NoteLineLayout);
-        QCOMPARE(parts.error, error);
-        if (!error.isEmpty())
-            return;
-        // Box entries back to numbers: the day box starts at 1, the hour and minute boxes at 0.
-        QCOMPARE((QList<int>{parts.month, parts.entries.value(0) + 1, parts.entries.value(1), parts.entries.value(2)}),
-                 fields);
-        QCOMPARE(parts.key, key);
-        QCOMPARE(parts.text, value);
     }
 
     void everyMonthIsRecognised()

@@ -603,7 +603,8 @@ private slots:
     }
 
     // A run task's line keeps the quotation marks it was stored with; the other kinds' lines are read as the
-    // platform reads them, one pair of enclosing quotation marks removed.
+    // platform reads them, one pair of enclosing quotation marks removed. So are the lists read again after a
+    // change.
     void listedLinesOfEachKind_data()
     {
         QTest::addColumn<int>("kind");
@@ -622,6 +623,13 @@ private slots:
         QCOMPARE(e.listed(), QStringList{listed});
         e.select(listed);
         QCOMPARE(e.tasks.TaskTextBox->text(), listed.mid(17));
+        // The list read again after a save and after a delete reads its lines the same way.
+        e.save(kind, 1, u"03"_s, u"10"_s, u"00"_s, u"y"_s);
+        QCOMPARE(e.listed(), (QStringList{listed, u"Jan. 03. - 10:00=y"_s}));
+        e.select(u"Jan. 03. - 10:00=y"_s);
+        e.driver.click(u"TaskDeleteButton"_s);
+        QCOMPARE(e.listed(), QStringList{listed});
+        QCOMPARE(app.errors.errors, QStringList());
     }
 
     // The count sentence reflows with its number and keeps inside the half.
