@@ -5,7 +5,7 @@
 #include "memoir/JpegDecoder.h"
 
 #include "common/AppError.h"
-#include "memoir/FreedMemory.h"
+#include "platform/FreedMemory.h"
 #include "memoir/PictureFit.h"
 
 #include <QIODevice>

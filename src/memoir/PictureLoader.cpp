@@ -8,7 +8,7 @@
 #include "common/OwnTexts.h"
 #include "memoir/JpegDecoder.h"
 #include "memoir/MetafileConverter.h"
-#include "memoir/PictureFile.h"
+#include "platform/PictureFile.h"
 #include "memoir/PictureFit.h"
 
 #include <QBuffer>
