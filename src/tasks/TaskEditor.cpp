@@ -4,6 +4,7 @@
 // The task editor's half-page.
 #include "tasks/TaskEditor.h"
 
+#include "almanac/MonthNames.h"
 #include "common/ErrorReporter.h"
 #include "common/OwnTexts.h"
 #include "common/TableText.h"
