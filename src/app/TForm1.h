@@ -96,7 +96,7 @@ private:
 
     AppContext& context;
     std::function<void()> quit;
-    // The book once it is ready (raised under an alert); it may go before the cover.
+    // The book once it is ready (an alert is raised above it when it shows); it may go before the cover.
     QPointer<QWidget> book;
     QIcon icon;
     bool trayHostActivates = false;
