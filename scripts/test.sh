@@ -15,6 +15,8 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
     echo "not a git checkout: reuse lint skipped"
 fi
+# Includes run downwards only, and no files include each other in a loop (README, Layout).
+python3 scripts/layers.py >/dev/null
 jobs=$(nproc)
 bash scripts/build.sh build
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$jobs"

@@ -4,6 +4,7 @@
 // Prints what the one-second almanac tick costs: the day model alone, and the whole tick that refreshes
 // both almanac pages of the book window (offscreen, nothing drawn to a screen).
 #include "almanac/DayModel.h"
+#include "app/CoverAndBook.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
 #include "common/Clock.h"
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
     AppContext context{clock, errors, system};
     TForm1 cover(context, [] {});
     TForm2 book(context, cover);
-    cover.setBook(&book);
+    connectCoverAndBook(cover, book);
     book.findChild<QTimer*>(QStringLiteral("AlmanacTimer"))->stop();
     book.findChild<QTimer*>(QStringLiteral("SchedulerTimer"))->stop();
 

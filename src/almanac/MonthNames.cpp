@@ -19,6 +19,14 @@ QString plainMonthName(int month)
     return tableText(PlainMonthNames.at(static_cast<std::size_t>(month - 1)));
 }
 
+QStringList monthItems()
+{
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << plainMonthName(month);
+    return months;
+}
+
 QString weekdayName(int mondayBasedIndex)
 {
     return tableText(WeekdayNames.at(static_cast<std::size_t>(mondayBasedIndex)));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <string_view>
@@ -16,5 +17,7 @@ extern const std::array<std::u16string_view, 7> WeekdayNames;
 
 // Name of month 1..12.
 QString plainMonthName(int month);
+// The items of the month boxes, "Január" .. "December": entry 0 is January.
+QStringList monthItems();
 // Name of weekday 0..6, 0 being Monday.
 QString weekdayName(int mondayBasedIndex);

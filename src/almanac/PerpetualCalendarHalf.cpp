@@ -4,6 +4,7 @@
 // The perpetual calendar's half-page: its sentence in four lines, each box between apostrophes.
 #include "almanac/PerpetualCalendarHalf.h"
 
+#include "almanac/MonthNames.h"
 #include "almanac/PerpetualCalendar.h"
 #include "common/ErrorReporter.h"
 #include "common/LocalDateTime.h"

@@ -5,10 +5,9 @@
 #include "app/AboutPage.h"
 
 #include "app/Links.h"
-#include "app/TForm2.h"
 #include "ui/Page.h"
 
-AboutPage::AboutPage(Page& page, TForm2& book)
+AboutPage::AboutPage(Page& page)
     : QObject(&page)
 {
     LabelChain* title = page.chain();
@@ -42,7 +41,8 @@ AboutPage::AboutPage(Page& page, TForm2& book)
     date->setObjectName(QStringLiteral("DateLine"));
     date->setClickable(true);
 
-    connect(homepage, &TextLabel::clicked, &book, [&book] { book.OpenLink(homepageAddress(), LinkWindow::Maximised); });
-    connect(mail, &TextLabel::clicked, &book, [&book] { book.OpenLink(mailLink(), LinkWindow::Normal); });
-    connect(date, &TextLabel::clicked, &book, [&book] { book.OpenLink(mailLink(), LinkWindow::Normal); });
+    connect(homepage, &TextLabel::clicked, this,
+            [this] { emit linkRequested(homepageAddress(), LinkWindow::Maximised); });
+    connect(mail, &TextLabel::clicked, this, [this] { emit linkRequested(mailLink(), LinkWindow::Normal); });
+    connect(date, &TextLabel::clicked, this, [this] { emit linkRequested(mailLink(), LinkWindow::Normal); });
 }

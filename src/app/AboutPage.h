@@ -4,13 +4,18 @@
 // The about page: title, author, homepage and mail address.
 #pragma once
 
+#include "platform/SystemActions.h"
+
 #include <QObject>
 
 class Page;
-class TForm2;
 
 class AboutPage : public QObject {
     Q_OBJECT
 public:
-    AboutPage(Page& page, TForm2& book);
+    explicit AboutPage(Page& page);
+
+signals:
+    // The homepage, mail or date line was clicked.
+    void linkRequested(const QString& target, LinkWindow window);
 };

@@ -5,7 +5,6 @@
 #include "app/ContentsPage.h"
 
 #include "app/Links.h"
-#include "app/TForm2.h"
 #include "ui/Page.h"
 #include "ui/Style.h"
 
@@ -16,15 +15,14 @@ constexpr int LeftStart = 41, LeftEnd = 300, RightStart = 378, RightEnd = 638;
 constexpr int LeftCentre = 175, RightCentre = 508;
 } // namespace
 
-ContentsPage::ContentsPage(Page& contentsPage, TForm2& bookWindow)
+ContentsPage::ContentsPage(Page& contentsPage)
     : QObject(&contentsPage)
     , page(contentsPage)
-    , book(bookWindow)
 {
     page.centredHeading(LeftCentre, 32, QStringLiteral("T"), QStringLiteral("artalomjegyzék"));
     page.centredHeading(RightCentre, 32, QStringLiteral("T"), QStringLiteral("artalomjegyzék"));
 
-    auto show = [this](Page* target) { return [this, target] { book.ShowPage(target); }; };
+    auto show = [this](int number) { return [this, number] { emit pageRequested(number); }; };
     struct Row {
         int y;
         QString first, title, last;
@@ -39,22 +37,22 @@ ContentsPage::ContentsPage(Page& contentsPage, TForm2& bookWindow)
     chapter(RightStart, 168, QStringLiteral("V."), {QStringLiteral("Befejező")});
 
     const std::vector<Row> left = {
-        {104, "1", QStringLiteral("Előszó"), "1", show(book.page(2))},
-        {128, "2", QStringLiteral("Köszönet"), "2", show(book.page(2))},
-        {192, "3", QStringLiteral("Kalendárium"), "6", [this] { book.HidePage(book.page(1)); }},
-        {256, "7", QStringLiteral("Névnap kereső"), "7", show(book.page(3))},
-        {280, "8", QStringLiteral("Feljegyzés szerkesztő"), "8", show(book.page(3))},
-        {304, "9", QStringLiteral("Feladat szerkesztő"), "9", show(book.page(7))},
-        {328, "10", QStringLiteral("Öröknaptár"), "10", show(book.page(7))},
-        {352, "11", QStringLiteral("\"Ballagő idő\""), "12", show(book.page(9))},
+        {104, "1", QStringLiteral("Előszó"), "1", show(2)},
+        {128, "2", QStringLiteral("Köszönet"), "2", show(2)},
+        {192, "3", QStringLiteral("Kalendárium"), "6", [this] { emit contentsClosed(); }},
+        {256, "7", QStringLiteral("Névnap kereső"), "7", show(3)},
+        {280, "8", QStringLiteral("Feljegyzés szerkesztő"), "8", show(3)},
+        {304, "9", QStringLiteral("Feladat szerkesztő"), "9", show(7)},
+        {328, "10", QStringLiteral("Öröknaptár"), "10", show(7)},
+        {352, "11", QStringLiteral("\"Ballagő idő\""), "12", show(9)},
     };
     const std::vector<Row> right = {
-        {104, "13", QStringLiteral("Emlékirat"), "13", show(book.page(8))},
-        {128, "14", QStringLiteral("Fotóalbum"), "14", show(book.page(8))},
+        {104, "13", QStringLiteral("Emlékirat"), "13", show(8)},
+        {128, "14", QStringLiteral("Fotóalbum"), "14", show(8)},
         {192, "15", QStringLiteral("Vendégkönyv"), "16",
-         [this] { book.OpenLink(guestbookAddress(), LinkWindow::Maximised); }},
-        {216, "17", QStringLiteral("Súgó"), "17", show(book.page(5))},
-        {264, "19", QStringLiteral("Névjegy"), "20", show(book.page(4))},
+         [this] { emit linkRequested(guestbookAddress(), LinkWindow::Maximised); }},
+        {216, "17", QStringLiteral("Súgó"), "17", show(5)},
+        {264, "19", QStringLiteral("Névjegy"), "20", show(4)},
     };
     for (const Row& row : left)
         connect(addEntry(LeftStart, LeftEnd, row.y, row.first, row.title, row.last), &TextLabel::clicked, this,

@@ -6,7 +6,6 @@
 
 #include "app/AlertNotifier.h"
 #include "app/IconFile.h"
-#include "app/TForm2.h"
 #include "app/TrayWatch.h"
 #include "common/WorkDir.h"
 #include "platform/Desktop.h"
@@ -116,14 +115,8 @@ void TForm1::buildTrayMenu()
     QAction* contents = TrayMenu->addAction(QStringLiteral("Tartalomjegyzék"));
     TrayMenu->addSeparator();
     QAction* close = TrayMenu->addAction(QStringLiteral("Virandol bezárása"));
-    connect(open, &QAction::triggered, this, [this] {
-        if (book)
-            book->OpenBookAtMainPage();
-    });
-    connect(contents, &QAction::triggered, this, [this] {
-        if (book)
-            book->OpenBookAtContents();
-    });
+    connect(open, &QAction::triggered, this, &TForm1::openBookAtMainPage);
+    connect(contents, &QAction::triggered, this, &TForm1::openBookAtContents);
     connect(close, &QAction::triggered, this, &TForm1::QuitProgram);
 }
 
@@ -226,35 +219,34 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     SkinnedWindow::keyPressEvent(event);
 }
 
-void TForm1::setBook(TForm2* bookWindow)
+void TForm1::bookReady(QWidget* bookWindow)
 {
     book = bookWindow;
-    if (book && handOverWhenBookIsSet)
+    if (book && handOverWhenBookIsReady)
         CoverTimerTick();
 }
 
 void TForm1::CoverTimerTick()
 {
     CoverTimer->stop();
-    handOverWhenBookIsSet = !book;
+    handOverWhenBookIsReady = !book;
     if (!book)
         return;
     hide();
-    book->OpenBookAtCoverTimer();
+    emit coverTimeOver();
 }
 
 void TForm1::TrayIconActivated(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::DoubleClick:
-        if (book)
-            book->OpenBookAtMainPage();
+        emit openBookAtMainPage();
         break;
     case QSystemTrayIcon::Trigger:
         // An XEmbed tray reports every single click as Trigger, which the book ignores; a
         // StatusNotifierItem host reports its activation (a left click) that way and has no double click.
-        if (trayHostActivates && book)
-            book->OpenBookAtMainPage();
+        if (trayHostActivates)
+            emit openBookAtMainPage();
         break;
     default:
         // The right button's press opens the menu at the cursor (the tray does it with the context

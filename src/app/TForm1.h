@@ -11,6 +11,7 @@
 #include "ui/SkinnedWindow.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <functional>
@@ -20,7 +21,6 @@ class AlertNotifier;
 class PictureButton;
 class QMenu;
 class QTimer;
-class TForm2;
 class TextLabel;
 class TransparentTextBox;
 class TrayWatch;
@@ -35,9 +35,9 @@ public:
                     std::function<Desktop::Tray()> trayProbe = {});
     ~TForm1() override;
 
-    // The book is built while the cover shows; a cover timer that ran out before it was complete hands
-    // over as soon as it is set.
-    void setBook(TForm2* bookWindow);
+    // The book is built while the cover shows and is announced here once complete; a cover timer that ran
+    // out before that hands over now. The cover reaches the book through its signals only.
+    void bookReady(QWidget* bookWindow);
 
     // Brings the cover to the front, above the book, with the alert panel showing title and text as plain
     // text from its start.
@@ -49,7 +49,7 @@ public:
     // What the notification-area icon's mouse events do.
     void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     // The cover timer's tick: hide the cover, stop the timer, open the book; without a book yet, the
-    // cover stays until the book is set.
+    // cover stays until the book is ready.
     void CoverTimerTick();
 
     // True when the desktop's tray host delivers activations instead of double clicks
@@ -75,6 +75,13 @@ public:
     // Shown while a shutdown or restart waits: stops it and closes the alert.
     PictureButton* AlertStopButton;
 
+signals:
+    // The cover's three seconds are over and it has gone: the book opens at whatever page it is at.
+    void coverTimeOver();
+    // The notification-area icon and its menu ask for the book.
+    void openBookAtMainPage();
+    void openBookAtContents();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape closes the alert panel as its close picture does.
@@ -90,10 +97,11 @@ private:
 
     AppContext& context;
     std::function<void()> quit;
-    TForm2* book = nullptr;
+    // The book once it is ready (an alert is raised above it when it shows); it may go before the cover.
+    QPointer<QWidget> book;
     QIcon icon;
     bool trayHostActivates = false;
-    bool handOverWhenBookIsSet = false;
+    bool handOverWhenBookIsReady = false;
     bool quitting = false;
     QString alertText;
     std::optional<int> countdown;

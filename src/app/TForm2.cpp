@@ -4,6 +4,7 @@
 // The book window.
 #include "app/TForm2.h"
 
+#include "almanac/DayModel.h"
 #include "almanac/MainAlmanacPage.h"
 #include "almanac/MovableFeastsPage.h"
 #include "almanac/PerpetualCalendarHalf.h"
@@ -11,7 +12,6 @@
 #include "app/AboutPage.h"
 #include "app/ContentsPage.h"
 #include "app/PrefacePage.h"
-#include "app/TForm1.h"
 #include "help/HelpPage.h"
 #include "memoir/Diary.h"
 #include "names/NameFinder.h"
@@ -37,12 +37,11 @@ const QString ContentsTip = QStringLiteral("Tartalomjegyzék");
 const QString HideTip = QStringLiteral("Virandol elrejtése");
 } // namespace
 
-TForm2::TForm2(AppContext& appContext, TForm1& coverWindow)
+TForm2::TForm2(AppContext& appContext, Alerts& alerts)
     : SkinnedWindow(Picture::Book, BookWindowSize)
     , context(appContext)
-    , cover(coverWindow)
     , AlmanacTimer(new QTimer(this))
-    , scheduler(new Scheduler(appContext.clock, appContext.errors, coverWindow, this))
+    , scheduler(new Scheduler(appContext.clock, appContext.errors, alerts, this))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Virandol III."));
@@ -90,9 +89,13 @@ void TForm2::buildPages()
     P9_Mozgo_Unnepek = allPages[8];
 
     ErrorReporter& errors = context.errors;
-    new ContentsPage(*P1_Tartalomjegyzek, *this);
+    auto* contents = new ContentsPage(*P1_Tartalomjegyzek);
+    connect(contents, &ContentsPage::pageRequested, this, [this](int number) { ShowPage(page(number)); });
+    connect(contents, &ContentsPage::contentsClosed, this, [this] { HidePage(P1_Tartalomjegyzek); });
+    connect(contents, &ContentsPage::linkRequested, this, &TForm2::OpenLink);
     new PrefacePage(*P2_Eloszo_Koszonet);
-    new AboutPage(*P4_Nevjegy, *this);
+    auto* about = new AboutPage(*P4_Nevjegy);
+    connect(about, &AboutPage::linkRequested, this, &TForm2::OpenLink);
     new HelpPage(*P5_Sugo, errors);
     // Registered in the order the creation step's boxes are filled and selected.
     add(new PerpetualCalendarHalf(*P7_Feladatok, errors));
@@ -270,7 +273,7 @@ Page* TForm2::seenPage() const
 void TForm2::HideBook()
 {
     // Without a notification area the icon cannot bring the book back: keep it on the taskbar instead.
-    if (cover.trayAvailable())
+    if (trayAvailable())
         hide();
     else
         showMinimized();
@@ -326,5 +329,5 @@ void TForm2::SchedulerTimerTick()
 void TForm2::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    cover.QuitProgram();
+    emit quitRequested();
 }

@@ -11,6 +11,7 @@
 #include "ui/SkinnedWindow.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,7 +19,7 @@ class BookPart;
 class Page;
 class QTimer;
 class Scheduler;
-class TForm1;
+class Alerts;
 
 // The book window's size in logical pixels; the cover is smaller in both directions.
 inline constexpr QSize BookWindowSize{741, 536};
@@ -26,8 +27,8 @@ inline constexpr QSize BookWindowSize{741, 536};
 class TForm2 : public SkinnedWindow {
     Q_OBJECT
 public:
-    // Builds the window and its pages and runs the creation step.
-    TForm2(AppContext& context, TForm1& cover);
+    // Builds the window and its pages and runs the creation step; due tasks are announced on `alerts`.
+    TForm2(AppContext& context, Alerts& alerts);
     ~TForm2() override;
 
     void ShowPage(Page* page);
@@ -53,6 +54,14 @@ public:
     void AlmanacTimerTick();
     void SchedulerTimerTick();
 
+    // Tells whether a notification area shows the icon now; without one a hidden book could not be brought
+    // back, so until this is set the book is minimised instead of hidden.
+    void setTrayCheck(std::function<bool()> check) { trayAvailable = std::move(check); }
+
+signals:
+    // The window was closed: the program ends.
+    void quitRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab go round the controls of the page the user sees only.
@@ -71,7 +80,7 @@ private:
     template <typename Part> Part* add(Part* part);
 
     AppContext& context;
-    TForm1& cover;
+    std::function<bool()> trayAvailable = [] { return false; };
     QTimer* AlmanacTimer;
     Scheduler* scheduler;
 

@@ -3,6 +3,7 @@
 
 // Program entry of Virand: the command line, the data folder, one copy per folder, the cover window,
 // then the book window, then the event loop.
+#include "app/CoverAndBook.h"
 #include "app/DataFolder.h"
 #include "app/ScreenFit.h"
 #include "app/SingleInstance.h"
@@ -182,7 +183,7 @@ int main(int argc, char** argv)
                                [] { Artwork::pixmap(Picture::Book); },
                                [&] {
                                    book = std::make_unique<TForm2>(context, cover);
-                                   cover.setBook(book.get());
+                                   connectCoverAndBook(cover, *book);
                                },
                                [] { Artwork::releasePaintingSources(); },
                            });

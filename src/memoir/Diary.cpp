@@ -4,6 +4,7 @@
 // The diary half-page.
 #include "memoir/Diary.h"
 
+#include "almanac/MonthNames.h"
 #include "common/ErrorReporter.h"
 #include "common/LocalDateTime.h"
 #include "common/OwnTexts.h"

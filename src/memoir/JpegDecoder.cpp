@@ -5,8 +5,8 @@
 #include "memoir/JpegDecoder.h"
 
 #include "common/AppError.h"
-#include "memoir/FreedMemory.h"
 #include "memoir/PictureFit.h"
+#include "platform/FreedMemory.h"
 
 #include <QIODevice>
 #include <QTransform>

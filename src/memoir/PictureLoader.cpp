@@ -8,8 +8,8 @@
 #include "common/OwnTexts.h"
 #include "memoir/JpegDecoder.h"
 #include "memoir/MetafileConverter.h"
-#include "memoir/PictureFile.h"
 #include "memoir/PictureFit.h"
+#include "platform/PictureFile.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>

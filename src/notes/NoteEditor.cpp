@@ -4,6 +4,7 @@
 // The note editor and today's note.
 #include "notes/NoteEditor.h"
 
+#include "almanac/MonthNames.h"
 #include "common/ErrorReporter.h"
 #include "common/LocalDateTime.h"
 #include "common/OwnTexts.h"

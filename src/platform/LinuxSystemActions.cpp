@@ -6,7 +6,7 @@
 #include "platform/SystemActions.h"
 
 #include "common/Logging.h"
-#include "tasks/CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -21,7 +21,7 @@ public:
     virtual void powerOff() = 0;
     virtual void restart() = 0;
     // Starts a command line detached from the program, without a shell: its words as splitCommandLine
-    // (tasks/CommandLine.h) reads them, a bare program name looked up on the search path, with the environment
+    // (platform/CommandLine.h) reads them, a bare program name looked up on the search path, with the environment
     // the program received (what the program set for itself is taken back before any task runs). Empty when
     // the program started; otherwise the system's reason why it could not.
     virtual QString startCommandLine(const QString& commandLine) = 0;

@@ -4,6 +4,7 @@
 // The task editor's half-page.
 #include "tasks/TaskEditor.h"
 
+#include "almanac/MonthNames.h"
 #include "common/ErrorReporter.h"
 #include "common/OwnTexts.h"
 #include "common/TableText.h"
@@ -11,9 +12,9 @@
 #include "editing/DateSentence.h"
 #include "editing/LineLayout.h"
 #include "editing/PickedLine.h"
+#include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "tasks/BrowseDialog.h"
-#include "tasks/CommandLine.h"
 #include "tasks/TaskKindTable.h"
 #include "ui/ItemLists.h"
 #include "ui/Page.h"

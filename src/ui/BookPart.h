@@ -4,8 +4,9 @@
 // What a page or half-page contributes to the book window beyond its controls.
 #pragma once
 
-#include "almanac/DayModel.h"
 #include "common/LocalDateTime.h"
+
+struct DayModel;
 
 // The steps of the book window's creation step that parts take a share in, in their binding order (the whole
 // step, numbered, is in docs/CONTRACT.md). The book runs each step for every part, in the order the parts were

@@ -4,16 +4,6 @@
 // Item lists of the date and time boxes.
 #include "ui/ItemLists.h"
 
-#include "almanac/MonthNames.h"
-
-QStringList monthItems()
-{
-    QStringList months;
-    for (int month = 1; month <= 12; ++month)
-        months << plainMonthName(month);
-    return months;
-}
-
 QStringList numberItems(int first, int last, int digits)
 {
     QStringList items;

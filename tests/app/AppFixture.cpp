@@ -25,7 +25,7 @@ AppFixture::AppFixture(LocalDateTime now, bool withIcon, SystemActions* actions)
     cover = std::make_unique<TForm1>(
         context, [this] { ++quits; }, trayProbe());
     book = std::make_unique<TForm2>(context, *cover);
-    cover->setBook(book.get());
+    connectCoverAndBook(*cover, *book);
 }
 
 AppFixture::~AppFixture()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "app/CoverAndBook.h"
 #include "app/TForm1.h"
 #include "app/TForm2.h"
 #include "common/Clock.h"

@@ -79,7 +79,7 @@ private slots:
             app.cover = std::make_unique<TForm1>(
                 app.context, [&app] { ++app.quits; }, app.trayProbe());
             app.book = std::make_unique<TForm2>(app.context, *app.cover);
-            app.cover->setBook(app.book.get());
+            connectCoverAndBook(*app.cover, *app.book);
         }
         QCOMPARE(app.errors.errors.size(), expectedStart.isEmpty() ? 0 : 1);
         if (!expectedStart.isEmpty())
@@ -113,17 +113,18 @@ private slots:
     void coverWaitsForAnUnfinishedBook()
     {
         AppFixture app;
-        app.cover->setBook(nullptr);
+        app.book.reset();
         app.cover->showInPlace();
         app.cover->CoverTimerTick();
         QVERIFY(app.cover->isVisible());
         QVERIFY(!app.cover->CoverTimer->isActive());
+        app.book = std::make_unique<TForm2>(app.context, *app.cover);
         QVERIFY(!app.book->isVisible());
-        app.cover->setBook(app.book.get());
+        connectCoverAndBook(*app.cover, *app.book);
         QVERIFY(!app.cover->isVisible());
         QVERIFY(app.book->isVisible());
         app.book->hide();
-        app.cover->setBook(app.book.get());
+        app.cover->bookReady(app.book.get());
         QVERIFY2(!app.book->isVisible(), "the cover handed over a second time");
     }
 
@@ -195,7 +196,7 @@ private slots:
         app.cover = std::make_unique<TForm1>(
             app.context, [&app] { ++app.quits; }, app.trayProbe());
         app.book = std::make_unique<TForm2>(app.context, *app.cover);
-        app.cover->setBook(app.book.get());
+        connectCoverAndBook(*app.cover, *app.book);
         app.cover->CoverTimerTick();
         QVERIFY(!app.cover->TrayIcon);
         QVERIFY(!app.cover->trayAvailable());
@@ -284,8 +285,9 @@ private slots:
         app.cover->CoverTimerTick();
         // The quit seam records whether the icon was gone when the program was told to end.
         bool iconGoneFirst = false;
-        app.cover.reset();
+        // The book goes first, as in the program: it holds on to the cover.
         app.book.reset();
+        app.cover.reset();
         app.cover = std::make_unique<TForm1>(
             app.context,
             [&] {
@@ -294,7 +296,7 @@ private slots:
             },
             app.trayProbe());
         app.book = std::make_unique<TForm2>(app.context, *app.cover);
-        app.cover->setBook(app.book.get());
+        connectCoverAndBook(*app.cover, *app.book);
         app.cover->CoverTimerTick();
         if (way == QLatin1String("menu"))
             app.cover->TrayMenu->actions().at(4)->trigger();

@@ -21,10 +21,9 @@ MemoirFixture::MemoirFixture(LocalDateTime now)
 
 void MemoirFixture::restart(bool turnToDiary)
 {
-    app.cover->setBook(nullptr);
     app.book.reset();
     app.book = std::make_unique<TForm2>(app.context, *app.cover);
-    app.cover->setBook(app.book.get());
+    connectCoverAndBook(*app.cover, *app.book);
     diary = app.book->findChild<Diary*>();
     app.book->OpenBookAtContents();
     if (!turnToDiary)

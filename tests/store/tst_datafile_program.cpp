@@ -35,7 +35,7 @@ struct ProgramOver {
         cover = std::make_unique<TForm1>(
             context, [] {}, [] { return Desktop::Tray::None; });
         book = std::make_unique<TForm2>(context, *cover);
-        cover->setBook(book.get());
+        connectCoverAndBook(*cover, *book);
     }
     ~ProgramOver()
     {

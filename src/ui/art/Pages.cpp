@@ -3,6 +3,7 @@
 
 // The open book and everything made of its paper: the page spread, the alert's page, the magnifier's plate,
 // the sheets laid on pages and the album page.
+#include "ui/art/Artwork.h"
 #include "ui/art/GoldLayer.h"
 #include "ui/art/Heraldry.h"
 #include "ui/art/ImageCache.h"

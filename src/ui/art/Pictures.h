@@ -4,7 +4,7 @@
 // The painters of the single pictures, each returning a canvas at the device pixel ratio.
 #pragma once
 
-#include "ui/art/Artwork.h"
+#include "ui/art/PictureList.h"
 
 #include <QImage>
 

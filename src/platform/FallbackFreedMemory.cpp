@@ -2,6 +2,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // Where the C library has no call for it, freed memory stays with the heap that freed it.
-#include "memoir/FreedMemory.h"
+#include "platform/FreedMemory.h"
 
 void returnFreedMemory() {}

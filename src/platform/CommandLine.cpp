@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // Command lines of run tasks, read the way the stored texts were written: quotation marks group words.
-#include "tasks/CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // A run task's command line read as a program and its arguments, and a picked path written as one word.
-#include "tasks/CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // Picture files opened with stat(2) and a non-blocking open(2), checked again with fstat(2) on what was opened.
-#include "memoir/PictureFile.h"
+#include "platform/PictureFile.h"
 
 #include "common/AppError.h"
 

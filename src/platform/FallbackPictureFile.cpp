@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 // Picture files where the system offers no non-blocking open: the name is looked at, then opened.
-#include "memoir/PictureFile.h"
+#include "platform/PictureFile.h"
 
 #include "common/AppError.h"
 
