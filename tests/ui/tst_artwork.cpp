@@ -81,7 +81,29 @@ private slots:
     void cursorPointsWithFingerTip();
     void iconFileHoldsEverySize();
     void rowsAreSharedOutOnceWhenThePoolIsBusy();
+    void prepaintedCoverIsThePaintedOne_data();
+    void prepaintedCoverIsThePaintedOne();
 };
+
+void TestArtwork::prepaintedCoverIsThePaintedOne_data()
+{
+    QTest::addColumn<int>("dpr");
+    QTest::newRow("ratio 1") << 1;
+    QTest::newRow("ratio 2") << 2;
+}
+
+// The program shows the cover the build painted: it must be the cover the artwork paints, pixel for pixel,
+// after its trip through a PNG file.
+void TestArtwork::prepaintedCoverIsThePaintedOne()
+{
+    QFETCH(int, dpr);
+    const QImage built(QStringLiteral(PREPAINTED_DIR "/cover@%1.png").arg(dpr));
+    QVERIFY(!built.isNull());
+    const QImage painted = Artwork::paint(Picture::Cover, dpr);
+    QCOMPARE(built.size(), painted.size());
+    QVERIFY(built.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+            painted.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
 
 void TestArtwork::everyPicture_data()
 {

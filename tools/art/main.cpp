@@ -5,6 +5,7 @@
 //   virand-art --icon FILE          writes the application icon (16, 24, 32, 48, 64, 256 pixels) as a .ico
 //   virand-art --icon-png SIZE FILE writes the application icon at SIZE x SIZE pixels as a PNG
 //   virand-art --png DIR [DPR]      writes every picture as DIR/<name>.png, plus previews of how they sit together
+//   virand-art --picture NAME DPR FILE  writes one picture (by its name, "cover") at DPR as a PNG
 //   virand-art --bench              prints how long painting every picture takes at ratios 1 and 2
 #include "IcoFile.h"
 #include "ui/art/Artwork.h"
@@ -226,8 +227,29 @@ int main(int argc, char** argv)
         }
         return writePngs(args[2], dpr);
     }
+    if (args.size() == 5 && args[1] == QLatin1String("--picture")) {
+        bool ok = true;
+        const qreal dpr = args[3].toDouble(&ok);
+        for (int i = 0; i < pictureCount; ++i) {
+            const auto picture = static_cast<Picture>(i);
+            if (args[2] != QLatin1String(Artwork::nameOf(picture)))
+                continue;
+            if (!ok || dpr <= 0 || dpr > 8) {
+                std::fprintf(stderr, "virand-art: the device pixel ratio must be a number from 0 to 8\n");
+                return 2;
+            }
+            if (!Artwork::paint(picture, dpr).save(args[4], "PNG")) {
+                std::fprintf(stderr, "virand-art: cannot write %s\n", qPrintable(args[4]));
+                return 1;
+            }
+            return 0;
+        }
+        std::fprintf(stderr, "virand-art: no picture is named %s\n", qPrintable(args[2]));
+        return 2;
+    }
     if (args.size() == 2 && args[1] == QLatin1String("--bench"))
         return bench();
-    std::fprintf(stderr, "usage: virand-art --icon FILE | --icon-png SIZE FILE | --png DIR [DPR] | --bench\n");
+    std::fprintf(stderr, "usage: virand-art --icon FILE | --icon-png SIZE FILE | --png DIR [DPR] | --picture NAME DPR "
+                         "FILE | --bench\n");
     return 2;
 }

@@ -87,6 +87,19 @@ void dropCache()
     cache().clear();
 }
 
+// The picture as the build painted it into the program (the cover at the common ratios), or nothing: tests
+// and tools have no such resource and paint.
+QImage prepainted(Picture picture, qreal dpr)
+{
+    if (picture != Picture::Cover || (dpr != 1 && dpr != 2))
+        return {};
+    QImage image(QStringLiteral(":/prepainted/%1@%2.png").arg(QLatin1String(nameOf(picture))).arg(int(dpr)));
+    if (image.size() != sizeOf(picture) * dpr)
+        return {};
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
 } // namespace
 
 QPixmap pixmap(Picture picture)
@@ -101,7 +114,10 @@ QPixmap pixmap(Picture picture)
     auto it = pixmaps.find(key);
     if (it == pixmaps.end()) {
         const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-        it = pixmaps.insert(key, QPixmap::fromImage(paint(picture, dpr)));
+        QImage image = prepainted(picture, dpr);
+        if (image.isNull())
+            image = paint(picture, dpr);
+        it = pixmaps.insert(key, QPixmap::fromImage(std::move(image)));
     }
     return *it;
 }
