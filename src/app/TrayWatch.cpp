@@ -14,7 +14,17 @@ TrayWatch::TrayWatch(Probe trayProbe, QObject* parent)
     tray = probe();
     timer.setInterval(2000);
     connect(&timer, &QTimer::timeout, this, &TrayWatch::check);
-    timer.start();
+    lookWhileNone();
+}
+
+void TrayWatch::lookWhileNone()
+{
+    // Once a tray is there, Qt keeps the icon in it, also across a restart of the panel; whether it is
+    // still there is asked when it matters (check), so an idle program does not poll the session.
+    if (tray != Desktop::Tray::None)
+        timer.stop();
+    else if (!timer.isActive())
+        timer.start();
 }
 
 void TrayWatch::check()
@@ -28,5 +38,6 @@ void TrayWatch::check()
     if (now == tray)
         return;
     tray = now;
+    lookWhileNone();
     emit changed(tray);
 }

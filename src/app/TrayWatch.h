@@ -17,7 +17,7 @@ class TrayWatch : public QObject {
 public:
     using Probe = std::function<Desktop::Tray()>;
     // `probe` tells which tray the session offers now; Desktop::trayPresent when empty (tests give their
-    // own). Asks once at once, then every two seconds.
+    // own). Asks once at once, then every two seconds while there is none.
     explicit TrayWatch(Probe probe = {}, QObject* parent = nullptr);
 
     Desktop::Tray current() const { return tray; }
@@ -28,6 +28,8 @@ signals:
     void changed(Desktop::Tray tray);
 
 private:
+    void lookWhileNone();
+
     Probe probe;
     QTimer timer;
     Desktop::Tray tray = Desktop::Tray::None;
