@@ -5,6 +5,7 @@
 // full-size decode followed by scaling (QImage + scaled), each in a fresh child process so that its peak
 // memory is its own; then the same day of progressive photos, which need all their coefficients at once.
 // Prints milliseconds and megabytes (medians of several runs) and the ratios.
+#include "PictureFixtures.h"
 #include "memoir/PictureFit.h"
 #include "memoir/PictureLoader.h"
 
@@ -22,7 +23,6 @@
 #include <random>
 #include <vector>
 
-#include <jpeglib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,45 +50,6 @@ QImage makePhoto(int seed)
         }
     }
     return image;
-}
-
-// The photo as a progressive JPEG, as cameras and editors write one: libjpeg's standard progression, colour
-// sampled at half resolution both ways.
-bool saveProgressive(const QImage& photo, const QString& path, int quality)
-{
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = JDIMENSION(photo.width());
-    cinfo.image_height = JDIMENSION(photo.height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(std::size_t(photo.width()) * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const auto* line = reinterpret_cast<const QRgb*>(photo.constScanLine(int(cinfo.next_scanline)));
-        for (int x = 0; x < photo.width(); ++x) {
-            row[std::size_t(x) * 3] = JSAMPLE(qRed(line[x]));
-            row[std::size_t(x) * 3 + 1] = JSAMPLE(qGreen(line[x]));
-            row[std::size_t(x) * 3 + 2] = JSAMPLE(qBlue(line[x]));
-        }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(reinterpret_cast<const char*>(out), qint64(outSize)) == qint64(outSize);
-    std::free(out);
-    return written;
 }
 
 // Child: loads the six files the given way, keeps what the frames would keep, writes the milliseconds.
@@ -196,7 +157,7 @@ int main(int argc, char** argv)
         const QImage photo = makePhoto(i);
         const QString file = dir.filePath(QStringLiteral("photo%1.jpg").arg(i + 1));
         const QString progressive = dir.filePath(QStringLiteral("progressive%1.jpg").arg(i + 1));
-        if (!photo.save(file, "JPEG", 90) || !saveProgressive(photo, progressive, 90))
+        if (!photo.save(file, "JPEG", 90) || !writeFile(progressive, progressiveJpegBytes(photo, 90)))
             return 1;
         bytes += QFile(file).size();
         progressiveBytes += QFile(progressive).size();

@@ -100,6 +100,49 @@ QByteArray withDeclaredSize(const QByteArray& jpeg, int width, int height)
     return bytes;
 }
 
+QByteArray progressiveJpegBytes(const QImage& image, int quality, int sampling, bool grey)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = JDIMENSION(image.width());
+    cinfo.image_height = JDIMENSION(image.height());
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    if (!grey) {
+        cinfo.comp_info[0].h_samp_factor = sampling;
+        cinfo.comp_info[0].v_samp_factor = sampling;
+    }
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(image.width()) * 3);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(cinfo.next_scanline)));
+        for (int x = 0; x < image.width(); ++x) {
+            if (grey) {
+                row[std::size_t(x)] = JSAMPLE(qGray(line[x]));
+            } else {
+                row[std::size_t(x) * 3] = JSAMPLE(qRed(line[x]));
+                row[std::size_t(x) * 3 + 1] = JSAMPLE(qGreen(line[x]));
+                row[std::size_t(x) * 3 + 2] = JSAMPLE(qBlue(line[x]));
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
+    std::free(out);
+    return bytes;
+}
+
 QByteArray cmykJpegBytes(int width, int height, Inks left, Inks right, InkStorage storage)
 {
     jpeg_compress_struct cinfo{};

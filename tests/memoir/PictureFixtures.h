@@ -11,6 +11,10 @@
 
 // The image as a JPEG file's bytes, written by Qt's own JPEG writer (baseline, JFIF).
 QByteArray jpegBytes(const QImage& image, int quality = 95);
+// A progressive JPEG written by libjpeg with its standard progression (successive approximation included),
+// as cameras and editors write one: its colour sampled `sampling` times more coarsely in both directions,
+// or grey.
+QByteArray progressiveJpegBytes(const QImage& image, int quality, int sampling = 2, bool grey = false);
 
 // The JPEG with an Exif APP1 segment holding only the orientation tag, inserted right after SOI.
 QByteArray withExifOrientation(const QByteArray& jpeg, int orientation, bool bigEndian);

@@ -180,51 +180,6 @@ QImage grainy(QSize size)
     return image;
 }
 
-// A progressive JPEG written by libjpeg with its standard progression (successive approximation included),
-// its colour sampled `sampling` times more coarsely in both directions, or grey.
-QByteArray libjpegProgressive(const QImage& image, int sampling, bool grey)
-{
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = JDIMENSION(image.width());
-    cinfo.image_height = JDIMENSION(image.height());
-    cinfo.input_components = grey ? 1 : 3;
-    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 92, TRUE);
-    if (!grey) {
-        cinfo.comp_info[0].h_samp_factor = sampling;
-        cinfo.comp_info[0].v_samp_factor = sampling;
-    }
-    jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(std::size_t(image.width()) * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(cinfo.next_scanline)));
-        for (int x = 0; x < image.width(); ++x) {
-            if (grey) {
-                row[std::size_t(x)] = JSAMPLE(qGray(line[x]));
-            } else {
-                row[std::size_t(x) * 3] = JSAMPLE(qRed(line[x]));
-                row[std::size_t(x) * 3 + 1] = JSAMPLE(qGreen(line[x]));
-                row[std::size_t(x) * 3 + 2] = JSAMPLE(qBlue(line[x]));
-            }
-        }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
-    std::free(out);
-    return bytes;
-}
-
 // libjpeg's own decode of the stream at scale n/8, with its whole coefficient arrays: the reference.
 QImage libjpegDecode(const QByteArray& bytes, int eighths)
 {
@@ -573,7 +528,7 @@ private slots:
         QFETCH(int, sampling);
         QFETCH(bool, grey);
         QFETCH(int, eighths);
-        const QByteArray bytes = libjpegProgressive(grainy(size), sampling, grey);
+        const QByteArray bytes = progressiveJpegBytes(grainy(size), 92, sampling, grey);
         const QString path = dir.filePath(QStringLiteral("lean.jpg"));
         QVERIFY(writeFile(path, bytes));
         QString error;
