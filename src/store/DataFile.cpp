@@ -37,6 +37,8 @@ struct ParsedFile {
     QString path;
     FileStamp stamp;
     std::shared_ptr<const FileText> text;
+    // Found missing in the open look: later lookups in the same look need not ask the disk again.
+    bool missing = false;
 };
 
 QMutex parsedMutex;
@@ -54,12 +56,21 @@ std::shared_ptr<const FileText> currentText(const QString& path, FileRead* how =
     static const auto emptyText = std::make_shared<const FileText>();
     if (how)
         *how = FileRead::Read;
-    if (openLooks > 0 && lookedInScope && parsed.text && parsed.path == path)
-        return parsed.text;
+    if (openLooks > 0 && lookedInScope && parsed.path == path) {
+        if (parsed.text)
+            return parsed.text;
+        if (parsed.missing) {
+            if (how)
+                *how = FileRead::Missing;
+            return emptyText;
+        }
+    }
     const FileStamp before = FileStamp::of(path);
     if (!before.mayExist()) {
         if (how)
             *how = FileRead::Missing;
+        parsed = {path, FileStamp{}, nullptr, true};
+        lookedInScope = openLooks > 0;
         return emptyText;
     }
     if (parsed.text && parsed.path == path && parsed.stamp.trustworthy() && parsed.stamp.sameAs(before)) {

@@ -774,6 +774,29 @@ private slots:
         QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("three"));
     }
 
+    // A missing file is one look too: it is not asked for again within the look, yet a file another program
+    // makes then shows at the next look, and one we write within the look at once.
+    void aMissingFileIsOneLook()
+    {
+        QFile::remove(path);
+        DataFile file(path);
+        {
+            const DataFile::OneLook look;
+            QCOMPARE(file.ReadString(u"A", u"k"), QString());
+            writeBytes(path, "[A]\r\nk=two\r\n");
+            QVERIFY(!file.ValueExists(u"A", u"k"));
+            QVERIFY(file.ReadSection(u"A").isEmpty());
+        }
+        QCOMPARE(file.ReadString(u"A", u"k"), QStringLiteral("two"));
+        QFile::remove(path);
+        {
+            const DataFile::OneLook look;
+            QCOMPARE(file.ReadString(u"A", u"k"), QString());
+            file.WriteString(u"A", u"m", u"ours");
+            QCOMPARE(file.ReadString(u"A", u"m"), QStringLiteral("ours"));
+        }
+    }
+
     void inPlaceChangeOfAnOldFileIsSeen()
     {
         // A file last changed long enough ago is read once and then only checked; a change that keeps its
