@@ -8,6 +8,10 @@
 #include "ui/art/Palette.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMenu>
+#include <QWidget>
 
 namespace {
 
@@ -27,6 +31,75 @@ constexpr QRgb LabelDeep = qRgb(72, 12, 8);
 constexpr QRgb InactiveLabel = qRgb(130, 120, 112);
 constexpr QRgb InactiveRim = qRgb(176, 168, 154);
 constexpr QRgb InactiveSign = qRgb(214, 208, 198);
+
+// The sheet with its colour names put in.
+QString inColour(QString sheet)
+{
+    const std::pair<const char*, QRgb> colours[] = {
+        {"PARCHMENT_LIGHT", ParchmentLight},
+        {"PARCHMENT_EDGE", ParchmentEdge},
+        {"PARCHMENT", Palette::parchment},
+        {"INACTIVE_LABEL", InactiveLabel},
+        {"INACTIVE_RIM", InactiveRim},
+        {"INACTIVE_SIGN", InactiveSign},
+        {"LABEL_LIGHT", LabelLight},
+        {"LABEL_DEEP", LabelDeep},
+        {"LABEL", Label},
+        {"GOLD_LIGHT", Palette::goldLight},
+        {"GOLD", Palette::gold},
+        {"FADED_INK", FadedInk},
+        {"INK", Ink},
+        {"CREAM", Palette::cream},
+        {"NAVY", Palette::navy},
+        {"MAROON", Palette::maroon},
+        {"SEPIA", Palette::sepia},
+    };
+    // Longer names first, so PARCHMENT does not eat the start of PARCHMENT_LIGHT.
+    for (const auto& [name, colour] : colours)
+        sheet.replace(QLatin1String(name), rgb(colour));
+    return sheet;
+}
+
+// Dresses Qt's dialogs, menus, tooltips and free popups (a completer's list) in the sheet as each is first
+// polished, before it is measured and shown. The sheet goes onto that window alone and reaches its children
+// from there. On the whole application it would put every one of the book's widgets through the style sheet
+// machinery, several megabytes for a book that needs none of it. An open list of the book's boxes is a child
+// of its box, whose own sheet gives it its scroll bar.
+class WindowDresser final : public QObject {
+public:
+    explicit WindowDresser(QObject* parent)
+        : QObject(parent)
+        , sheet(BookLook::styleSheet())
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Qt gives a tooltip a sheet of its own as it places it, which restyles it: dress it again then,
+        // before Qt measures it.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Polish || type == QEvent::StyleChange) && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (isDressed(window) && !window->styleSheet().startsWith(sheet))
+                window->setStyleSheet(sheet + window->styleSheet());
+        }
+        return false;
+    }
+
+private:
+    static bool isDressed(const QWidget* widget)
+    {
+        if (!widget->isWindow())
+            return false;
+        const Qt::WindowType type = widget->windowType();
+        if (type == Qt::ToolTip || qobject_cast<const QMenu*>(widget) || qobject_cast<const QDialog*>(widget))
+            return true;
+        return type == Qt::Popup && widget->parentWidget() == nullptr;
+    }
+
+    const QString sheet;
+};
 
 } // namespace
 
@@ -123,6 +196,18 @@ QMenu::separator { height: 1px; background: SEPIA; margin: 4px 10px; }
 
 QToolTip { background: CREAM; color: INK; border: 1px solid SEPIA; padding: 2px; }
 
+SCROLL_BARS
+)")
+                        .arg(family)
+                        .arg(DialogFontPixelSize)
+                        .arg(MenuFontPixelSize);
+    sheet.replace(QLatin1String("SCROLL_BARS"), scrollBarSheet({}));
+    return inColour(sheet);
+}
+
+QString scrollBarSheet(const QString& within)
+{
+    QString bars = QStringLiteral(R"(
 QScrollBar:vertical { background: CREAM; width: 12px; margin: 0; border-left: 1px solid NAVY; }
 QScrollBar:horizontal { background: CREAM; height: 12px; margin: 0; border-top: 1px solid NAVY; }
 QScrollBar::handle {
@@ -138,39 +223,16 @@ QScrollBar::handle:horizontal {
 }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: 0; background: none; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)")
-                        .arg(family)
-                        .arg(DialogFontPixelSize)
-                        .arg(MenuFontPixelSize);
-    const std::pair<const char*, QRgb> colours[] = {
-        {"PARCHMENT_LIGHT", ParchmentLight},
-        {"PARCHMENT_EDGE", ParchmentEdge},
-        {"PARCHMENT", Palette::parchment},
-        {"INACTIVE_LABEL", InactiveLabel},
-        {"INACTIVE_RIM", InactiveRim},
-        {"INACTIVE_SIGN", InactiveSign},
-        {"LABEL_LIGHT", LabelLight},
-        {"LABEL_DEEP", LabelDeep},
-        {"LABEL", Label},
-        {"GOLD_LIGHT", Palette::goldLight},
-        {"GOLD", Palette::gold},
-        {"FADED_INK", FadedInk},
-        {"INK", Ink},
-        {"CREAM", Palette::cream},
-        {"NAVY", Palette::navy},
-        {"MAROON", Palette::maroon},
-        {"SEPIA", Palette::sepia},
-    };
-    // Longer names first, so PARCHMENT does not eat the start of PARCHMENT_LIGHT.
-    for (const auto& [name, colour] : colours)
-        sheet.replace(QLatin1String(name), rgb(colour));
-    return sheet;
+)");
+    if (!within.isEmpty())
+        bars.replace(QLatin1String("QScrollBar"), within + QLatin1String(" QScrollBar"));
+    return inColour(bars);
 }
 
 void install()
 {
     QApplication::setPalette(palette());
-    qApp->setStyleSheet(styleSheet());
+    qApp->installEventFilter(new WindowDresser(qApp));
 }
 
 } // namespace BookLook

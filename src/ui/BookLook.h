@@ -4,6 +4,7 @@
 // The look of what Qt draws for the program around the book: the file dialogs, the error and message boxes,
 // the menus, tooltips and the scroll bars of open lists. One style sheet and one palette, so these wear
 // the book's parchment, page font, inks and framed buttons whatever the desktop's theme, light or dark.
+// The palette is the application's; the sheet goes to those windows only, never to the book's own.
 #pragma once
 
 #include <QPalette>
@@ -19,9 +20,12 @@ inline constexpr int MenuFontPixelSize = 19;
 QPalette palette();
 // The sheet for Qt's dialogs and menus; it leaves the book's own controls to their own sheets.
 QString styleSheet();
+// The sheet's scroll bars alone, for those inside `within` (a selector, such as "QComboBox"), or for all
+// when empty.
+QString scrollBarSheet(const QString& within);
 
-// Gives the whole program that palette and sheet. Call once after the application object exists and the
-// page fonts are loaded.
+// Gives the whole program that palette, and every dialog, menu, tooltip and free popup that sheet as it is
+// first polished. Call once after the application object exists and the page fonts are loaded.
 void install();
 
 } // namespace BookLook

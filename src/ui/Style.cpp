@@ -4,6 +4,8 @@
 // The page font (embedded at build time) and the colours of the book.
 #include "ui/Style.h"
 
+#include "ui/BookLook.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -90,7 +92,8 @@ void applyListBoxStyle(QComboBox* box)
                                       " border: 1px solid %2; outline: 0; }"
                                       "QComboBox QAbstractItemView::item { min-height: %3px; }")
                            .arg(rgb(Cream), rgb(Navy))
-                           .arg(ListItemHeight));
+                           .arg(ListItemHeight) +
+                       BookLook::scrollBarSheet(QStringLiteral("QComboBox")));
     box->view()->setFont(pageFont());
 }
 

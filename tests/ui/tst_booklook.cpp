@@ -5,13 +5,20 @@
 // black ink, framed maroon buttons with gilt letters, the page font.
 #include "memoir/PictureDialog.h"
 #include "ui/BookLook.h"
+#include "ui/PickList.h"
 #include "ui/Style.h"
+#include "ui/art/Palette.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -34,6 +41,11 @@ QPalette darkPalette()
 bool isParchment(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) > 180 && qBlue(pixel) > 140 && qRed(pixel) >= qBlue(pixel);
+}
+
+bool isNavy(QRgb pixel)
+{
+    return qBlue(pixel) > 90 && qBlue(pixel) > 2 * qRed(pixel) && qBlue(pixel) > 2 * qGreen(pixel);
 }
 
 bool isLeather(QRgb pixel)
@@ -103,6 +115,70 @@ private slots:
         QVERIFY2(isLeather(inside), qPrintable(name(inside)));
         const QRgb rim = shown.pixel(shown.width() / 2, 0);
         QVERIFY2(qRed(rim) > 150 && qGreen(rim) > 100 && qBlue(rim) < 120, qPrintable(name(rim)));
+    }
+
+    // Windows Qt makes by itself wear the look too. A tooltip: cream inside a sepia rim.
+    void tooltip()
+    {
+        QWidget owner;
+        owner.resize(120, 60);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QToolTip::showText(owner.mapToGlobal(QPoint(20, 20)), u"Bezárás"_s, &owner);
+        QWidget* tip = nullptr;
+        QTRY_VERIFY(tip = tooltipWindow());
+        // Measured in its look: the rim and padding fit around the text.
+        QVERIFY(tip->width() >= tip->sizeHint().width() && tip->height() >= tip->sizeHint().height());
+        const QImage shown = tip->grab().toImage();
+        const QRgb rim = shown.pixel(0, shown.height() / 2);
+        QCOMPARE(name(rim), name(Palette::sepia));
+        const QRgb inside = shown.pixel(1, shown.height() / 2);
+        QCOMPARE(name(inside), name(Palette::cream));
+        QToolTip::hideText();
+    }
+
+    // An open list of the book's boxes: a cream scroll bar ruled navy on its left, with a leather handle.
+    void openListScrollBar()
+    {
+        QWidget page;
+        page.resize(200, 100);
+        PickList box(&page, QRect(10, 10, 120, 26), 6);
+        for (int day = 1; day <= 31; ++day)
+            box.addItem(QString::number(day));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.showPopup();
+        QScrollBar* bar = box.view()->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(box.view()->window()));
+        const QImage shown = bar->grab().toImage();
+        const QRgb rule = shown.pixel(0, shown.height() / 2);
+        QVERIFY2(isNavy(rule), qPrintable(name(rule)));
+        const QRgb handle = shown.pixel(shown.width() / 2, 8);
+        QVERIFY2(isLeather(handle), qPrintable(name(handle)));
+        const QRgb groove = shown.pixel(shown.width() / 2, shown.height() - 3);
+        QCOMPARE(name(groove), name(Palette::cream));
+        box.hidePopup();
+    }
+
+    // The book's own windows stay out of the sheet, which would cost every one of their widgets its rules.
+    void bookWindowsKeepThePlainStyle()
+    {
+        QWidget window;
+        auto* label = new QLabel(u"Kalendárium"_s, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.style()->inherits("QStyleSheetStyle"));
+        QVERIFY(!label->style()->inherits("QStyleSheetStyle"));
+    }
+
+private:
+    static QWidget* tooltipWindow()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowType() == Qt::ToolTip && window->isVisible())
+                return window;
+        return nullptr;
     }
 };
 
