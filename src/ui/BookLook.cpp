@@ -60,6 +60,32 @@ QString inColour(QString sheet)
     return sheet;
 }
 
+// The sheet of a menu alone.
+QString menuSheet()
+{
+    return inColour(QStringLiteral(R"(
+QMenu {
+    font-family: "%1"; font-size: %2px; color: INK;
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 PARCHMENT_LIGHT, stop:1 PARCHMENT);
+    border: 1px solid SEPIA; padding: 4px 0;
+}
+QMenu::item { padding: 3px 28px 3px 20px; background: transparent; }
+QMenu::item:selected { background: NAVY; color: CREAM; }
+QMenu::item:disabled { color: FADED_INK; background: transparent; }
+QMenu::separator { height: 1px; background: SEPIA; margin: 4px 10px; }
+)")
+                        .arg(Style::pageFont().family())
+                        .arg(BookLook::MenuFontPixelSize));
+}
+
+// The sheet of a tooltip alone.
+QString toolTipSheet()
+{
+    return inColour(QStringLiteral(R"(
+QToolTip { background: CREAM; color: INK; border: 1px solid SEPIA; padding: 2px; }
+)"));
+}
+
 // Dresses Qt's dialogs, menus, tooltips and free popups (a completer's list) in the sheet as each is first
 // polished, before it is measured and shown. The sheet goes onto that window alone and reaches its children
 // from there. On the whole application it would put every one of the book's widgets through the style sheet
@@ -67,11 +93,7 @@ QString inColour(QString sheet)
 // of its box, whose own sheet gives it its scroll bar.
 class WindowDresser final : public QObject {
 public:
-    explicit WindowDresser(QObject* parent)
-        : QObject(parent)
-        , sheet(BookLook::styleSheet())
-    {
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -81,24 +103,43 @@ protected:
         const QEvent::Type type = event->type();
         if ((type == QEvent::Polish || type == QEvent::StyleChange) && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (isDressed(window) && !window->styleSheet().startsWith(sheet))
-                window->setStyleSheet(sheet + window->styleSheet());
+            const QString* sheet = sheetOf(window);
+            if (sheet && !window->styleSheet().startsWith(*sheet))
+                window->setStyleSheet(*sheet + window->styleSheet());
         }
         return false;
     }
 
 private:
-    static bool isDressed(const QWidget* widget)
+    // A menu or a tooltip takes only its own part of the sheet: the book's frames keep their menus from the
+    // start, and each window parses the sheet it is given.
+    const QString* sheetOf(const QWidget* widget)
     {
         if (!widget->isWindow())
-            return false;
+            return nullptr;
         const Qt::WindowType type = widget->windowType();
-        if (type == Qt::ToolTip || qobject_cast<const QMenu*>(widget) || qobject_cast<const QDialog*>(widget))
-            return true;
-        return type == Qt::Popup && widget->parentWidget() == nullptr;
+        if (qobject_cast<const QDialog*>(widget))
+            return made(dialogs, &BookLook::styleSheet);
+        if (qobject_cast<const QMenu*>(widget))
+            return made(menus, &menuSheet);
+        if (type == Qt::ToolTip)
+            return made(tips, &toolTipSheet);
+        if (type == Qt::Popup && widget->parentWidget() == nullptr)
+            return made(popups, [] { return BookLook::scrollBarSheet({}); });
+        return nullptr;
     }
 
-    const QString sheet;
+    template <typename Make> static const QString* made(QString& sheet, Make make)
+    {
+        if (sheet.isEmpty())
+            sheet = make();
+        return &sheet;
+    }
+
+    QString dialogs;
+    QString menus;
+    QString tips;
+    QString popups;
 };
 
 } // namespace
@@ -139,7 +180,7 @@ QPalette palette()
 QString styleSheet()
 {
     const QString family = Style::pageFont().family();
-    // %1 page font family, %2 dialog size, %3 menu size; colours by name below.
+    // %1 page font family, %2 dialog size; colours by name below.
     QString sheet = QStringLiteral(R"(
 QFileDialog, QMessageBox {
     background: qradialgradient(cx:0.5, cy:0.42, radius:0.9, fx:0.5, fy:0.42,
@@ -184,24 +225,14 @@ QFileDialog QHeaderView::section {
 QFileDialog QToolButton { background: transparent; border: 1px solid transparent; border-radius: 3px; padding: 1px; }
 QFileDialog QToolButton:hover, QFileDialog QToolButton:checked { border-color: GOLD; background: PARCHMENT_LIGHT; }
 
-QMenu {
-    font-family: "%1"; font-size: %3px; color: INK;
-    background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 PARCHMENT_LIGHT, stop:1 PARCHMENT);
-    border: 1px solid SEPIA; padding: 4px 0;
-}
-QMenu::item { padding: 3px 28px 3px 20px; background: transparent; }
-QMenu::item:selected { background: NAVY; color: CREAM; }
-QMenu::item:disabled { color: FADED_INK; background: transparent; }
-QMenu::separator { height: 1px; background: SEPIA; margin: 4px 10px; }
-
-QToolTip { background: CREAM; color: INK; border: 1px solid SEPIA; padding: 2px; }
+MENUS_AND_TOOLTIPS
 
 SCROLL_BARS
 )")
                         .arg(family)
-                        .arg(DialogFontPixelSize)
-                        .arg(MenuFontPixelSize);
-    sheet.replace(QLatin1String("SCROLL_BARS"), scrollBarSheet({}));
+                        .arg(DialogFontPixelSize);
+    sheet.replace(QLatin1String("MENUS_AND_TOOLTIPS"), menuSheet() + toolTipSheet());
+    sheet.replace(QLatin1String("SCROLL_BARS"), BookLook::scrollBarSheet({}));
     return inColour(sheet);
 }
 

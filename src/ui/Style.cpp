@@ -82,9 +82,10 @@ void applyBoxPalette(QWidget* box)
 
 void applyListBoxStyle(QComboBox* box)
 {
-    applyBoxPalette(box);
     // combobox-popup 0: the open list is a list of maxVisibleItems rows; the menu-like popup that some
-    // styles give a list without typing ignores that count.
+    // styles give a list without typing ignores that count. The sheet comes before the font and palette:
+    // while the style wants the menu-like popup, each of their changes polishes a throwaway menu for its
+    // colours.
     box->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %2;"
                                       " padding-left: 3px; combobox-popup: 0; }"
                                       "QComboBox QAbstractItemView { background: %1; color: %2;"
@@ -94,6 +95,7 @@ void applyListBoxStyle(QComboBox* box)
                            .arg(rgb(Cream), rgb(Navy))
                            .arg(ListItemHeight) +
                        BookLook::scrollBarSheet(QStringLiteral("QComboBox")));
+    applyBoxPalette(box);
     box->view()->setFont(pageFont());
 }
 
