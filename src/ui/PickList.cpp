@@ -14,13 +14,14 @@
 #include <QListView>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace {
 
-// Where a row's text starts in the open list, as far in as the closed box's text stands from its border.
-constexpr int RowTextIndent = 4;
+// The closed box's text stands this far in from its border; a row's text in the open list starts as far in
+// as the closed box's.
+constexpr int TextPadding = 3;
+constexpr int RowTextIndent = 1 + TextPadding;
 
 // The open list's rows are ListItemHeight high. Qt's menu-like combo delegate sizes rows by its own
 // margins and ignores the style sheet's height, and a plain delegate centres the font's line, which
@@ -121,24 +122,38 @@ PictureButton* PickList::attachDropDown(QPoint position)
     return picture;
 }
 
+QRect PickList::textField() const
+{
+    // Inside the one-pixel border, three pixels in from its left; the text stops short of the drop-down
+    // picture.
+    QRect field = rect().adjusted(1 + TextPadding, 1, -1, -1);
+    field.setRight(std::min(field.right(), width() - 1 - coveredRight - Style::BoxGap));
+    return field;
+}
+
 QString PickList::shownText() const
 {
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    // The style sets the text one pixel in from the field's edges.
-    const int right = std::min(field.right() - 1, width() - 1 - coveredRight - Style::BoxGap);
-    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, right - (field.left() + 1) + 1);
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, textField().width());
+}
+
+void PickList::showPopup()
+{
+    // The open list is dressed when it first opens, before it is measured: a sheet on every box would
+    // cost each of them its rules from the start.
+    QWidget* list = view()->window();
+    if (list != window() && list->styleSheet().isEmpty())
+        list->setStyleSheet(Style::openListSheet());
+    QComboBox::showPopup();
 }
 
 void PickList::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.currentText = shownText();
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setFont(font());
+    painter.drawText(textField(), Qt::AlignLeft | Qt::AlignVCenter, shownText());
     if (FocusRing::shows(this))
         FocusRing::paint(painter, rect());
 }

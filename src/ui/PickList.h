@@ -29,6 +29,8 @@ public:
     // The text the closed box shows for its entry: whole, or cut with "…" where it would reach under the
     // drop-down picture.
     QString shownText() const;
+    // Opens the list, dressed in the book's look the first time.
+    void showPopup() override;
 
 signals:
     // The user picked an entry (mouse or keyboard), also the entry that was already selected.
@@ -40,6 +42,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Where the closed box writes its entry.
+    QRect textField() const;
+
     // The width of the drop-down picture laid over the right end, once attached.
     int coveredRight = 0;
     PictureButton* dropDown = nullptr;

@@ -7,11 +7,14 @@
 #include "ui/BookLook.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QResource>
 #include <QWidget>
 
@@ -64,6 +67,31 @@ QString rgb(const QColor& colour)
     return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
+// The style of every pick-list, one for all: the application's, but the open list is a list of
+// maxVisibleItems rows, where some styles give a list without typing a menu-like popup that ignores that
+// count. The box paints its own face (PickList::paintEvent).
+class ListBoxStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        // The list's own border is its frame.
+        if (hint == SH_ComboBox_Popup || hint == SH_ComboBox_PopupFrameStyle)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* listBoxStyle()
+{
+    static QPointer<ListBoxStyle> style;
+    if (!style) {
+        style = new ListBoxStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 void applyBoxPalette(QWidget* box)
 {
     box->setFont(pageFont());
@@ -82,21 +110,22 @@ void applyBoxPalette(QWidget* box)
 
 void applyListBoxStyle(QComboBox* box)
 {
-    // combobox-popup 0: the open list is a list of maxVisibleItems rows; the menu-like popup that some
-    // styles give a list without typing ignores that count. The sheet comes before the font and palette:
-    // while the style wants the menu-like popup, each of their changes polishes a throwaway menu for its
-    // colours.
-    box->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %2;"
-                                      " padding-left: 3px; combobox-popup: 0; }"
-                                      "QComboBox QAbstractItemView { background: %1; color: %2;"
-                                      " selection-background-color: %2; selection-color: %1;"
-                                      " border: 1px solid %2; outline: 0; }"
-                                      "QComboBox QAbstractItemView::item { min-height: %3px; }")
-                           .arg(rgb(Cream), rgb(Navy))
-                           .arg(ListItemHeight) +
-                       BookLook::scrollBarSheet(QStringLiteral("QComboBox")));
+    // The style comes before the font and palette: while the style wants the menu-like popup, each of their
+    // changes polishes a throwaway menu for its colours.
+    box->setStyle(listBoxStyle());
     applyBoxPalette(box);
     box->view()->setFont(pageFont());
+}
+
+QString openListSheet()
+{
+    return QStringLiteral("QAbstractItemView { background: %1; color: %2;"
+                          " selection-background-color: %2; selection-color: %1;"
+                          " border: 1px solid %2; outline: 0; }"
+                          "QAbstractItemView::item { min-height: %3px; }")
+               .arg(rgb(Cream), rgb(Navy))
+               .arg(ListItemHeight) +
+           BookLook::scrollBarSheet({});
 }
 
 void applyTextBoxStyle(QLineEdit* box, int coveredRight)

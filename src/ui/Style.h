@@ -38,8 +38,11 @@ inline constexpr int DropCapExtraWidth = 1;
 // How wide a text is on the page, as a drop cap or as plain text.
 int textWidth(const QString& text, bool dropCap = false);
 
-// Cream background, navy text, flat border: every pick-list and one-line text box.
+// Cream background, navy text: every pick-list. The box paints its own flat border.
 void applyListBoxStyle(QComboBox* box);
+// The sheet of a pick-list's open list, given when it first opens: cream rows, navy selection and border,
+// the book's scroll bar.
+QString openListSheet();
 // The same look for a typeable box; `coveredRight` pixels at its right end lie under a picture button, and
 // the text stops short of them.
 void applyTextBoxStyle(QLineEdit* box, int coveredRight = 0);
