@@ -69,7 +69,7 @@ template <typename Part> Part* TForm2::add(Part* part)
 
 void TForm2::buildPages()
 {
-    const QPoint place(33, 24);
+    const QPoint place = Artwork::SpreadInBook;
     const char* names[] = {
         "P1_Tartalomjegyzek", "P2_Eloszo_Koszonet", "P3_Nevnap_Feljegyzes", "P4_Nevjegy", "P5_Sugo", "P6_Kalen_2lap",
         "P7_Feladatok",       "P8_Naplo",           "P9_Mozgo_Unnepek"};

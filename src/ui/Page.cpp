@@ -74,5 +74,13 @@ PictureButton* Page::button(Picture shown, const QString& toolTip, QPoint positi
 void Page::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (background == Picture::PageSpread) {
+        // The part of the book's picture where the pages lie: the spread with no second copy of it kept.
+        const QPixmap book = Artwork::pixmap(Picture::Book);
+        const qreal dpr = book.devicePixelRatio();
+        const QRectF spread(QPointF(Artwork::SpreadInBook) * dpr, QSizeF(Artwork::sizeOf(Picture::PageSpread)) * dpr);
+        painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(Artwork::sizeOf(Picture::PageSpread))), book, spread);
+        return;
+    }
     painter.drawPixmap(0, 0, Artwork::pixmap(background));
 }

@@ -169,15 +169,16 @@ void TestArtwork::spreadMeetsBook_data()
     QTest::newRow("ratio 2") << 2.0;
 }
 
-// The page panels lie at (33, 24) of the book window over the book picture: their pages must be the book's
-// own pages, pixel for pixel, so that turning to a page shows no seam.
+// The page panels lie over the book picture where it holds the spread, and paint that part of it: the spread
+// must be there pixel for pixel, so that turning to a page shows no seam.
 void TestArtwork::spreadMeetsBook()
 {
     QFETCH(qreal, dpr);
     const QImage book = Artwork::paint(Picture::Book, dpr);
     Artwork::clearCache();
     const QImage spread = Artwork::paint(Picture::PageSpread, dpr);
-    const QRect under(QPoint(qRound(33 * dpr), qRound(24 * dpr)), spread.size());
+    const QRect under(QPoint(qRound(Artwork::SpreadInBook.x() * dpr), qRound(Artwork::SpreadInBook.y() * dpr)),
+                      spread.size());
     QVERIFY(book.copy(under).convertToFormat(QImage::Format_ARGB32) == spread.convertToFormat(QImage::Format_ARGB32));
 }
 

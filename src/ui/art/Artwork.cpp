@@ -129,9 +129,15 @@ void clearCache()
     clearLeatherGrain();
 }
 
+void releaseIfPrepainted(Picture picture)
+{
+    const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    if (!prepainted(picture, dpr).isNull())
+        cache().remove(static_cast<int>(picture));
+}
+
 void releasePaintingSources()
 {
-    pixmap(Picture::PageSpread);
     releaseImageCache();
     clearLeatherGrain();
     stopPaintingThreads();

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPoint>
 #include <QSize>
 
 class QPainter;
@@ -22,11 +23,19 @@ QImage paint(Picture picture, qreal devicePixelRatio = 1.0);
 // The picture at the screen's device pixel ratio, painted once and kept.
 QPixmap pixmap(Picture picture);
 
+// Where the page spread lies in the book's picture. The book's picture holds the spread as every page shows
+// it, so pages paint that part of it rather than a picture of their own.
+inline constexpr QPoint SpreadInBook{33, 24};
+
+// Lets go of the kept picture when the build painted it into the program, so that it is read again when next
+// needed: a window that is hidden need not hold it.
+void releaseIfPrepainted(Picture picture);
+
 // Forgets every painted picture, so the next call paints afresh (after a change of screen, and in tests).
 void clearCache();
 
 // Lets go of the large pictures the others are cut from (the page spread, the cover) once the windows
-// are built: the page spread every page shows is made first, anything cut later paints its own source.
+// are built: anything cut later paints its own source.
 void releasePaintingSources();
 
 // The album's photo corners of dark paper in the four corners of a frame's window. The album page has them

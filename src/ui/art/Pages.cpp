@@ -18,8 +18,8 @@
 
 namespace {
 
-// The spread lies at (33, 24) of the book window; its fold is the book's spine.
-const QPointF spreadAt(33, 24);
+// The spread lies in the book window where the pages are; its fold is the book's spine.
+const QPointF spreadAt(Artwork::SpreadInBook);
 constexpr float foldX = 340.0f;
 const QRectF bookBoard(10, 8, 729, 521);
 
