@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 SkinnedWindow::SkinnedWindow(Picture picture, QSize clientSize, QWidget* parent)
@@ -57,6 +58,21 @@ void SkinnedWindow::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawPixmap(0, 0, Artwork::pixmap(skin));
+}
+
+void SkinnedWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // A hidden window may stay hidden for hours, as the cover does while the book is open: it lets go of the
+    // memory its window is drawn in, and of its picture where the program holds that ready-made. Both are
+    // made again when it shows.
+    Artwork::releaseIfPrepainted(skin);
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+            destroy();
+    });
 }
 
 void SkinnedWindow::mousePressEvent(QMouseEvent* event)

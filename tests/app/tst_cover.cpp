@@ -246,6 +246,28 @@ private slots:
         QVERIFY(app.cover->AlertPanel->isVisibleTo(app.cover.get()));
     }
 
+    // Once it has handed over, the cover lets go of its window for as long as it is hidden; an alert makes it
+    // again, in its place and cut to its outline.
+    void aHiddenCoverLetsGoOfItsWindow()
+    {
+        AppFixture app;
+        app.cover->showInPlace();
+        QVERIFY(QTest::qWaitForWindowExposed(app.cover.get()));
+        const QPoint place = app.cover->pos();
+        app.cover->CoverTimerTick();
+        QVERIFY(!app.cover->isVisible());
+        QTRY_VERIFY(app.cover->windowHandle() == nullptr);
+        app.book->HideBook();
+        app.cover->ShowAlert(QStringLiteral("Felhasználói üzenet..."), QStringLiteral("Hívd fel anyát!"));
+        QVERIFY(QTest::qWaitForWindowExposed(app.cover.get()));
+        QCOMPARE(app.cover->pos(), place);
+        QVERIFY(!app.cover->mask().isEmpty());
+        QCOMPARE(app.cover->windowHandle()->mask(), app.cover->mask());
+        const QImage shown = app.cover->grab().toImage();
+        QCOMPARE(shown.size(), app.cover->size() * shown.devicePixelRatio());
+        QVERIFY(app.cover->AlertPanel->isVisible());
+    }
+
     // A stored text is plain: what looks like markup shows as typed, and a long text opens at its first line.
     void alertShowsTheTextAsTyped_data()
     {
