@@ -7,7 +7,7 @@
 Usage: bench_startup.py BUILD_DIR [--runs N] [--idle SECONDS] [--no-idle]
 
 Both programs are started in turn (interleaved, so that a busy moment hurts both alike) on their own
-Xvfb, with temporary home, data and runtime folders. Printed per program, as medians over the runs:
+Xvfb and session bus, with temporary home, data and runtime folders. Printed per program, as medians over the runs:
   - the time from the start of the process to its first window painted (Virand: the cover);
   - RSS and PSS 2 s after the main window shows (Virand: the book, after the cover's three seconds);
 and their ratios. Then the idle CPU over --idle seconds once the book shows, with an empty data file
@@ -38,6 +38,18 @@ def start_xvfb(work):
             return xvfb, ":" + text
         time.sleep(0.1)
     sys.exit("Xvfb did not start")
+
+
+def start_session_bus():
+    """A session bus of the benchmark's own, as every desktop session has: without one, Qt would start a bus
+    of its own at the program's first call (and leave it running), which no user's start pays."""
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    address = daemon.stdout.readline().strip()
+    if not address:
+        daemon.kill()
+        sys.exit("dbus-daemon did not start")
+    return daemon, address
 
 
 def make_data_file(path, megabytes):
@@ -126,12 +138,14 @@ def main():
 
     work = tempfile.mkdtemp(prefix="bench_startup.")
     xvfb, display = start_xvfb(work)
+    bus, bus_address = start_session_bus()
     try:
         env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "VIRAND_INPUT_SCRIPT"):
             env.pop(name, None)
-        env.update(DISPLAY=display, HOME=os.path.join(work, "home"), XDG_DATA_HOME=os.path.join(work, "data"),
-                   XDG_RUNTIME_DIR=os.path.join(work, "runtime"), VIRAND_REPORT_STATE="1")
+        env.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus_address, HOME=os.path.join(work, "home"),
+                   XDG_DATA_HOME=os.path.join(work, "data"), XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
+                   VIRAND_REPORT_STATE="1")
         os.makedirs(env["HOME"])
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         folders = {}
@@ -184,6 +198,7 @@ def main():
                 run.stop()
                 print(f"idle CPU over {args.idle:.0f} s, {name} data file: {100 * used / args.idle:.3f} % of a core")
     finally:
+        bus.kill()
         xvfb.kill()
         shutil.rmtree(work, ignore_errors=True)
 
