@@ -15,6 +15,7 @@
 #include "common/BuildInfo.h"
 #include "common/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/FreedMemory.h"
 #include "ui/BookLook.h"
 #include "ui/ErrorBox.h"
 #include "ui/QtCatalogue.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -187,5 +189,9 @@ int main(int argc, char** argv)
                                },
                                [] { Artwork::releasePaintingSources(); },
                            });
+    // Building and first painting the book freed much of what it took: hand that back once the book shows.
+    QObject::connect(
+        &cover, &TForm1::coverTimeOver, &cover, [] { QTimer::singleShot(1000, [] { returnFreedMemory(); }); },
+        Qt::SingleShotConnection);
     return QApplication::exec();
 }
