@@ -103,16 +103,33 @@ protected:
         const QEvent::Type type = event->type();
         if ((type == QEvent::Polish || type == QEvent::StyleChange) && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            const QString* sheet = sheetOf(window);
-            if (sheet && !window->styleSheet().startsWith(*sheet))
-                window->setStyleSheet(*sheet + window->styleSheet());
+            if (auto* menu = qobject_cast<QMenu*>(window); menu && menu->isWindow())
+                dressWhenShown(menu);
+            else if (const QString* sheet = sheetOf(window))
+                dress(window, *sheet);
         }
         return false;
     }
 
 private:
-    // A menu or a tooltip takes only its own part of the sheet: the book's frames keep their menus from the
-    // start, and each window parses the sheet it is given.
+    static void dress(QWidget* window, const QString& sheet)
+    {
+        if (!window->styleSheet().startsWith(sheet))
+            window->setStyleSheet(sheet + window->styleSheet());
+    }
+
+    // A menu is polished with the window it belongs to, the book's frames' menus at start-up, and may never
+    // open: it is dressed as it is about to show, before Qt measures it.
+    void dressWhenShown(QMenu* menu)
+    {
+        static const char* const watched = "_virand_dressed_when_shown";
+        if (menu->property(watched).toBool())
+            return;
+        menu->setProperty(watched, true);
+        connect(menu, &QMenu::aboutToShow, menu, [this, menu] { dress(menu, *made(menus, &menuSheet)); });
+    }
+
+    // A tooltip takes only its own part of the sheet: each window parses the sheet it is given.
     const QString* sheetOf(const QWidget* widget)
     {
         if (!widget->isWindow())
@@ -120,8 +137,6 @@ private:
         const Qt::WindowType type = widget->windowType();
         if (qobject_cast<const QDialog*>(widget))
             return made(dialogs, &BookLook::styleSheet);
-        if (qobject_cast<const QMenu*>(widget))
-            return made(menus, &menuSheet);
         if (type == Qt::ToolTip)
             return made(tips, &toolTipSheet);
         if (type == Qt::Popup && widget->parentWidget() == nullptr)

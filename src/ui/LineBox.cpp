@@ -11,8 +11,9 @@
 void LineBox::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (FocusRing::shows(this)) {
-        QPainter painter(this);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (FocusRing::shows(this))
         FocusRing::paint(painter, rect());
-    }
 }

@@ -131,11 +131,9 @@ QString openListSheet()
 void applyTextBoxStyle(QLineEdit* box, int coveredRight)
 {
     applyBoxPalette(box);
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %2;"
-                                      " padding-left: 2px; padding-right: %3px;"
-                                      " selection-background-color: %2; selection-color: %1; }")
-                           .arg(rgb(Cream), rgb(Navy))
-                           .arg(coveredRight));
+    // The box paints its one-pixel border itself (LineBox); the text stands two pixels in from it.
+    box->setFrame(false);
+    box->setTextMargins(1 + 2, 1, 1 + coveredRight, 1);
 }
 
 } // namespace Style

@@ -43,8 +43,8 @@ void applyListBoxStyle(QComboBox* box);
 // The sheet of a pick-list's open list, given when it first opens: cream rows, navy selection and border,
 // the book's scroll bar.
 QString openListSheet();
-// The same look for a typeable box; `coveredRight` pixels at its right end lie under a picture button, and
-// the text stops short of them.
+// The same look for a typeable box (a LineBox, which paints the border); `coveredRight` pixels at its right end lie
+// under a picture button, and the text stops short of them.
 void applyTextBoxStyle(QLineEdit* box, int coveredRight = 0);
 
 } // namespace Style

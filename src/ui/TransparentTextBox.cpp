@@ -39,7 +39,11 @@ TransparentTextBox::TransparentTextBox(QWidget* parent, QRect geometry, bool rea
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: black; }"));
+    QPalette ink = palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+        ink.setColor(role, Qt::transparent);
+    ink.setColor(QPalette::Text, Qt::black);
+    setPalette(ink);
     setGeometry(geometry);
 }
 

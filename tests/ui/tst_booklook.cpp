@@ -90,13 +90,19 @@ private slots:
     {
         QFETCH(std::function<QWidget*()>, make);
         const std::unique_ptr<QWidget> window(make());
-        window->show();
+        // Menus open as the program opens them.
+        if (auto* menu = qobject_cast<QMenu*>(window.get()))
+            menu->popup(QPoint(100, 100));
+        else
+            window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QImage shown = window->grab().toImage();
         const QRgb corner = shown.pixel(3, shown.height() - 4);
         QVERIFY2(isParchment(corner), qPrintable(name(corner)));
         if (auto* menu = qobject_cast<QMenu*>(window.get())) {
             QCOMPARE(menu->font().family(), Style::pageFont().family());
+            // Measured in its look: the menu's items in the page font fit in it.
+            QVERIFY(menu->width() >= menu->sizeHint().width() && menu->height() >= menu->sizeHint().height());
             QVERIFY(menu->palette().color(QPalette::Active, QPalette::WindowText).lightness() < 60);
         }
     }
