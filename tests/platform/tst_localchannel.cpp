@@ -65,7 +65,7 @@ class TestLocalChannel : public QObject {
     std::unique_ptr<LocalListener> listener;
 
     // Listens on `path`, answering "open" with "ok" and anything else with nothing.
-    void listen(const QString& path)
+    bool listen(const QString& path)
     {
         QString error;
         listener = LocalListener::listen(
@@ -75,7 +75,9 @@ class TestLocalChannel : public QObject {
                 return request == "open\n" ? QByteArray("ok\n") : QByteArray();
             },
             error);
-        QVERIFY2(listener, qPrintable(error));
+        if (!listener)
+            qWarning("cannot listen: %s", qPrintable(error));
+        return bool(listener);
     }
 
 private slots:
@@ -103,7 +105,7 @@ private slots:
         QFETCH(QList<QByteArray>, seen);
         QFETCH(QByteArray, answer);
         const QString path = dir.filePath(QStringLiteral("socket"));
-        listen(path);
+        QVERIFY(listen(path));
         auto asked = ask(path, request);
         // Long before the asker's own deadline.
         QTRY_VERIFY_WITH_TIMEOUT(done(asked), 30000);
@@ -131,7 +133,7 @@ private slots:
         QFETCH(QByteArray, said);
         QFETCH(bool, gone);
         const QString path = dir.filePath(QStringLiteral("socket"));
-        listen(path);
+        QVERIFY(listen(path));
         std::vector<int> peers;
         for (int i = 0; i < 3; ++i) {
             const int peer = rawSocket(path, false);
@@ -162,7 +164,7 @@ private slots:
         ::close(crashed);
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(askLocal(path, "open\n", QDeadlineTimer(60000)), QByteArray());
-        listen(path);
+        QVERIFY(listen(path));
         auto asked = ask(path, "open\n");
         QTRY_VERIFY_WITH_TIMEOUT(done(asked), 30000);
         QCOMPARE(asked.get(), QByteArray("ok\n"));
