@@ -196,9 +196,8 @@ std::unique_ptr<LocalListener> LocalListener::listen(const QString& path, Answer
     ::unlink(name.constData());
     // The socket is made with the process's file mode mask and then kept to the user, before anyone may
     // connect; the folder it is in is the user's alone meanwhile.
-    bool bound = false;
-    if ((bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) &&
-        ::chmod(name.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0)
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (bound && ::chmod(name.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0)
         return std::make_unique<UnixListener>(fd, name, std::move(answer));
     error = QStringLiteral("cannot listen on %1: %2").arg(path, systemError(errno));
     ::close(fd);

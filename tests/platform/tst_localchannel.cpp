@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(requests, QList<QByteArray>{"open\n"});
     }
 
-    // A copy that crashed left its socket file, with nobody listening: the next copy listens in its place.
+    // A copy that crashed left its socket file, with nobody listening: the next copy listens in its place, on
+    // a socket only the user may reach.
     void leftOverSocket()
     {
         const QString path = dir.filePath(QStringLiteral("socket"));
@@ -165,6 +166,7 @@ private slots:
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(askLocal(path, "open\n", QDeadlineTimer(60000)), QByteArray());
         QVERIFY(listen(path));
+        QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         auto asked = ask(path, "open\n");
         QTRY_VERIFY_WITH_TIMEOUT(done(asked), 30000);
         QCOMPARE(asked.get(), QByteArray("ok\n"));
