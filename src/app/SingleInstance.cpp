@@ -7,13 +7,12 @@
 #include "common/Logging.h"
 #include "platform/Folders.h"
 #include "platform/InstanceLock.h"
+#include "platform/LocalChannel.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QThread>
 
 #include <cstdio>
@@ -41,11 +40,7 @@ SingleInstance::SingleInstance(const QString& dataFolder, const QString& runtime
     folder = runtimeFolder + QStringLiteral("/virand-") + QString::fromLatin1(hash);
 }
 
-SingleInstance::~SingleInstance()
-{
-    if (server)
-        server->close();
-}
+SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Claim SingleInstance::claim()
 {
@@ -60,25 +55,16 @@ SingleInstance::Claim SingleInstance::claim()
         // The lock is on this copy's own folder in the runtime folder.
         lock = InstanceLock::acquire(folder);
         if (lock) {
-            server = new QLocalServer(this);
-            server->setSocketOptions(QLocalServer::UserAccessOption);
-            QLocalServer::removeServer(socketPath); // left behind by a copy that crashed
-            if (!server->listen(socketPath))
-                std::fprintf(stderr, "virand: later starts cannot reach this copy: %s\n",
-                             qPrintable(server->errorString()));
-            connect(server, &QLocalServer::newConnection, this, &SingleInstance::answer);
+            // Holding the lock, this copy may replace a socket left behind by one that crashed.
+            QString error;
+            listener = LocalListener::listen(
+                socketPath, [this](const QByteArray& request) { return answer(request); }, error);
+            if (!listener)
+                std::fprintf(stderr, "virand: later starts cannot reach this copy: %s\n", qPrintable(error));
             return Claim::Running;
         }
-        QLocalSocket socket;
-        socket.connectToServer(socketPath);
-        if (socket.waitForConnected(1000)) {
-            socket.write(OpenRequest);
-            socket.waitForBytesWritten(1000);
-            while (!socket.canReadLine() && socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1))))
-                ;
-            if (socket.readLine() == OpenAnswer)
-                return Claim::HandedOver;
-        }
+        if (askLocal(socketPath, OpenRequest, deadline) == OpenAnswer)
+            return Claim::HandedOver;
         if (deadline.hasExpired())
             return Claim::NoAnswer;
         // The running copy holds the lock but is not listening yet.
@@ -91,20 +77,11 @@ void SingleInstance::onOpenRequest(std::function<void()> open)
     openRequest = std::move(open);
 }
 
-void SingleInstance::answer()
+QByteArray SingleInstance::answer(const QByteArray& request)
 {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            if (socket->readLine() == OpenRequest) {
-                if (openRequest)
-                    openRequest();
-                socket->write(OpenAnswer);
-                socket->flush();
-            }
-            socket->disconnectFromServer();
-        });
-    }
+    if (request != OpenRequest)
+        return {};
+    if (openRequest)
+        openRequest();
+    return OpenAnswer;
 }

@@ -4,6 +4,7 @@
 // One running copy of the program per data folder.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -11,7 +12,7 @@
 #include <memory>
 
 class InstanceLock;
-class QLocalServer;
+class LocalListener;
 
 // The copy that runs on a folder holds a lock in the user's private runtime folder, named from a hash
 // of the folder's canonical path, and listens on a local socket beside it. A later start on the same
@@ -36,10 +37,10 @@ public:
     void onOpenRequest(std::function<void()> open);
 
 private:
-    void answer();
+    QByteArray answer(const QByteArray& request);
 
     QString folder;
     std::unique_ptr<InstanceLock> lock;
-    QLocalServer* server = nullptr;
     std::function<void()> openRequest;
+    std::unique_ptr<LocalListener> listener; // closes before the lock goes
 };

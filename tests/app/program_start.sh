@@ -9,7 +9,8 @@
 # - one running copy per data folder: a second start on the folder hands over (the running copy
 #   opens its book at the main page) and exits 0; a start on another folder runs beside it; a
 #   copy killed outright leaves a socket that does not stop the next start, and a start after that
-#   hands over to the copy that took the crashed one's place;
+#   hands over to the copy that took the crashed one's place; a socket name too long for the system is
+#   told about on stderr and the copy runs;
 # - a data folder that cannot be written and has no icon: the program runs with the built-in icon and
 #   says so once;
 # - no display at all, or one that does not answer: one Hungarian line naming the variables to set,
@@ -145,6 +146,17 @@ start latin2b --data-dir "$work/lat"$'\xe9'in2
 wait_state "$work/latin2b.log" cover=shown
 running "$pid_latin2" && running "$pid_latin2b" || fail "two Latin-2 folders do not give two copies"
 kill "$pid_latin2" "$pid_latin2b"
+
+# A runtime folder so deep that the socket's name is longer than the system takes: the copy runs and says
+# that later starts cannot reach it.
+long_runtime=$work/$(printf 'r%.0s' {1..100})
+mkdir -m 700 "$long_runtime"
+XDG_RUNTIME_DIR=$long_runtime start long --data-dir "$work/long"
+wait_state "$work/long.log" cover=shown
+grep -q "^virand: later starts cannot reach this copy: the socket's name .* longer than the system's" "$work/long.log" ||
+    fail "a socket name too long was not told about"
+running "$pid_long" || fail "the copy with a socket name too long ended"
+kill "$pid_long"
 
 # A copy killed outright: its socket stays, and does not stop the next start.
 kill -9 "$pid_first"

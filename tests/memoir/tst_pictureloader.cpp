@@ -10,11 +10,11 @@
 #include "memoir/DayPictureLoader.h"
 #include "memoir/MetafileConverter.h"
 #include "memoir/PictureLoader.h"
+#include "platform/LocalChannel.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
-#include <QLocalServer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -374,11 +374,12 @@ private slots:
         QFETCH(QString, kind);
         const QString path = dir.filePath(
             QStringLiteral("odd-%1.%2").arg(QTest::currentDataTag(), kind.endsWith(u"wmf") ? "wmf" : "jpg"));
-        QLocalServer server;
+        std::unique_ptr<LocalListener> socket;
+        QString error;
         if (kind.startsWith(u"fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else if (kind == u"socket")
-            QVERIFY(server.listen(path));
+            QVERIFY2((socket = LocalListener::listen(path, {}, error)), qPrintable(error));
         else
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         QCOMPARE(loadError(path),
