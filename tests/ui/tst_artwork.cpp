@@ -7,6 +7,8 @@
 #include "ui/art/Artwork.h"
 #include "ui/art/Raster.h"
 
+#include <QFile>
+#include <QFile>
 #include <QImageReader>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -93,12 +95,17 @@ void TestArtwork::prepaintedCoverIsThePaintedOne_data()
 }
 
 // The program shows the cover the build painted: it must be the cover the artwork paints, pixel for pixel,
-// after its trip through a PNG file.
+// after its trip through the raw file.
 void TestArtwork::prepaintedCoverIsThePaintedOne()
 {
     QFETCH(int, dpr);
-    const QImage built(QStringLiteral(PREPAINTED_DIR "/cover@%1.png").arg(dpr));
+    QFile file(QStringLiteral(PREPAINTED_DIR "/cover@%1.argb").arg(dpr));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QSize size = Artwork::sizeOf(Picture::Cover) * dpr;
+    const QImage built = Artwork::fromRawPixels(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), size);
     QVERIFY(!built.isNull());
+    QVERIFY(Artwork::fromRawPixels(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size() - 4, size).isNull());
     const QImage painted = Artwork::paint(Picture::Cover, dpr);
     QCOMPARE(built.size(), painted.size());
     QVERIFY(built.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==

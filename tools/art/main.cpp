@@ -5,7 +5,8 @@
 //   virand-art --icon FILE          writes the application icon (16, 24, 32, 48, 64, 256 pixels) as a .ico
 //   virand-art --icon-png SIZE FILE writes the application icon at SIZE x SIZE pixels as a PNG
 //   virand-art --png DIR [DPR]      writes every picture as DIR/<name>.png, plus previews of how they sit together
-//   virand-art --picture NAME DPR FILE  writes one picture (by its name, "cover") at DPR as a PNG
+//   virand-art --picture NAME DPR FILE  writes one picture (by its name, "cover") at DPR as a PNG, or as the
+//                                       program's raw pixels when FILE ends in ".argb"
 //   virand-art --bench              prints how long painting every picture takes at ratios 1 and 2
 #include "IcoFile.h"
 #include "ui/art/Artwork.h"
@@ -16,6 +17,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +37,12 @@ int writeIcon(const QString& fileName)
         return 1;
     }
     return 0;
+}
+
+bool writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 // A picture laid over another at a logical position, as the windows lay them.
@@ -238,7 +246,9 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "virand-art: the device pixel ratio must be a number from 0 to 8\n");
                 return 2;
             }
-            if (!Artwork::paint(picture, dpr).save(args[4], "PNG")) {
+            const QImage image = Artwork::paint(picture, dpr);
+            if (args[4].endsWith(QLatin1String(".argb")) ? !writeFile(args[4], Artwork::rawPixels(image))
+                                                         : !image.save(args[4], "PNG")) {
                 std::fprintf(stderr, "virand-art: cannot write %s\n", qPrintable(args[4]));
                 return 1;
             }

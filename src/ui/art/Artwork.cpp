@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QResource>
 
 namespace Artwork {
 
@@ -88,19 +89,39 @@ void dropCache()
 }
 
 // The picture as the build painted it into the program (the cover at the common ratios), or nothing: tests
-// and tools have no such resource and paint.
+// and tools have no such resource and paint. Kept uncompressed, it is read where it lies.
 QImage prepainted(Picture picture, qreal dpr)
 {
     if (picture != Picture::Cover || (dpr != 1 && dpr != 2))
         return {};
-    QImage image(QStringLiteral(":/prepainted/%1@%2.png").arg(QLatin1String(nameOf(picture))).arg(int(dpr)));
-    if (image.size() != sizeOf(picture) * dpr)
+    const QResource resource(
+        QStringLiteral(":/prepainted/%1@%2.argb").arg(QLatin1String(nameOf(picture))).arg(int(dpr)));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
+    QImage image = fromRawPixels(resource.data(), resource.size(), sizeOf(picture) * dpr);
     image.setDevicePixelRatio(dpr);
     return image;
 }
 
 } // namespace
+
+QByteArray rawPixels(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(pixels.width()) * pixels.height() * 4);
+    for (int y = 0; y < pixels.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), qsizetype(pixels.width()) * 4);
+    return bytes;
+}
+
+QImage fromRawPixels(const uchar* data, qsizetype size, QSize pixelSize)
+{
+    if (!data || pixelSize.isEmpty() || size != qsizetype(pixelSize.width()) * pixelSize.height() * 4)
+        return {};
+    return QImage(data, pixelSize.width(), pixelSize.height(), pixelSize.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
 
 QPixmap pixmap(Picture picture)
 {

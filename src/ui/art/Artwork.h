@@ -23,6 +23,13 @@ QImage paint(Picture picture, qreal devicePixelRatio = 1.0);
 // The picture at the screen's device pixel ratio, painted once and kept.
 QPixmap pixmap(Picture picture);
 
+// The form in which the build keeps a ready-made picture in the program: its premultiplied ARGB pixels row
+// after row, in the machine's byte order, nothing around them. The program reads it in place, with nothing
+// to decode before its first window.
+QByteArray rawPixels(const QImage& image);
+// The picture of `pixelSize` over such bytes, which must outlive it; null when the size does not match.
+QImage fromRawPixels(const uchar* data, qsizetype size, QSize pixelSize);
+
 // Where the page spread lies in the book's picture. The book's picture holds the spread as every page shows
 // it, so pages paint that part of it rather than a picture of their own.
 inline constexpr QPoint SpreadInBook{33, 24};
