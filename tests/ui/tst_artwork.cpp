@@ -8,7 +8,6 @@
 #include "ui/art/Raster.h"
 
 #include <QFile>
-#include <QFile>
 #include <QImageReader>
 #include <QSemaphore>
 #include <QTemporaryDir>
