@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 SkinnedWindow::SkinnedWindow(Picture picture, QSize clientSize, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , skin(picture)
@@ -70,8 +72,14 @@ void SkinnedWindow::hideEvent(QHideEvent* event)
     // made again when it shows.
     Artwork::releaseIfPrepainted(skin);
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible() && testAttribute(Qt::WA_WState_Created))
-            destroy();
+        if (isVisible() || !testAttribute(Qt::WA_WState_Created))
+            return;
+        // A window of its own still open over it (a dialog, a menu) keeps it, as it would go with it.
+        const QList<QWidget*> children = findChildren<QWidget*>();
+        if (std::any_of(children.begin(), children.end(),
+                        [](const QWidget* w) { return w->isWindow() && w->isVisible(); }))
+            return;
+        destroy();
     });
 }
 

@@ -11,6 +11,7 @@
 #include "ui/TextLabel.h"
 #include "ui/TransparentTextBox.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QScrollBar>
@@ -266,6 +267,22 @@ private slots:
         const QImage shown = app.cover->grab().toImage();
         QCOMPARE(shown.size(), app.cover->size() * shown.devicePixelRatio());
         QVERIFY(app.cover->AlertPanel->isVisible());
+    }
+
+    // A window of its own still open over it (an error box, say) keeps a hidden window's own.
+    void aHiddenWindowWithAnOpenDialogKeepsItsWindow()
+    {
+        AppFixture app;
+        app.cover->showInPlace();
+        QVERIFY(QTest::qWaitForWindowExposed(app.cover.get()));
+        auto* box = new QDialog(app.cover.get());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        app.cover->hide();
+        QTest::qWait(50);
+        QVERIFY(app.cover->windowHandle() != nullptr);
+        QVERIFY(box->isVisible());
+        delete box;
     }
 
     // A stored text is plain: what looks like markup shows as typed, and a long text opens at its first line.
