@@ -23,8 +23,6 @@ import tempfile
 import threading
 import time
 
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-
 
 def start_xvfb(work):
     display_file = os.path.join(work, "display")
@@ -112,10 +110,22 @@ class Run:
                     figures[parts[0][:-1]] = int(parts[1])
         return figures["Rss"], figures["Pss"]
 
-    def cpu_seconds(self):
-        with open(f"/proc/{self.process.pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+    def cpu_times(self):
+        """Nanoseconds on the CPU of each of the program's threads, by thread id (the scheduler's own count,
+        finer than the clock ticks of /proc/PID/stat)."""
+        times = {}
+        for task in os.listdir(f"/proc/{self.process.pid}/task"):
+            try:
+                with open(f"/proc/{self.process.pid}/task/{task}/schedstat") as f:
+                    times[task] = int(f.read().split()[0])
+            except (FileNotFoundError, ProcessLookupError):
+                pass
+        return times
+
+    def cpu_seconds_since(self, before):
+        """CPU seconds used since `before` (cpu_times), by the threads alive now."""
+        now = self.cpu_times()
+        return sum(ns - before.get(task, 0) for task, ns in now.items()) / 1e9
 
     def stop(self):
         self.process.kill()
@@ -192,9 +202,9 @@ def main():
                 run = Run([program], folder, env)
                 run.wait_for("book=shown")
                 time.sleep(2)
-                before = run.cpu_seconds()
+                before = run.cpu_times()
                 time.sleep(args.idle)
-                used = run.cpu_seconds() - before
+                used = run.cpu_seconds_since(before)
                 run.stop()
                 print(f"idle CPU over {args.idle:.0f} s, {name} data file: {100 * used / args.idle:.3f} % of a core")
     finally:
