@@ -78,11 +78,15 @@ xcb_connection_t* xcbConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
-// XCB_ATOM_NONE when the server has none of that name and `onlyIfExists`, or on an error.
-xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name, bool onlyIfExists)
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* connection, const QByteArray& name, bool onlyIfExists)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, onlyIfExists, uint16_t(name.size()), name.constData()), nullptr);
+    return xcb_intern_atom(connection, onlyIfExists, uint16_t(name.size()), name.constData());
+}
+
+// XCB_ATOM_NONE when the server has none of that name and it was asked only if it exists, or on an error.
+xcb_atom_t atomAnswer(xcb_connection_t* connection, xcb_intern_atom_cookie_t question)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, question, nullptr);
     if (!reply)
         return XCB_ATOM_NONE;
     const xcb_atom_t atom = reply->atom;
@@ -101,7 +105,7 @@ bool xembedTrayPresent()
     xcb_connection_t* connection = xcbConnection();
     if (!connection)
         return false;
-    const xcb_atom_t selection = internAtom(connection, xembedSelectionName(), true);
+    const xcb_atom_t selection = atomAnswer(connection, askAtom(connection, xembedSelectionName(), true));
     if (selection == XCB_ATOM_NONE)
         return false;
     xcb_get_selection_owner_reply_t* owner =
@@ -182,15 +186,19 @@ private:
         if (screen.rem <= 0)
             return;
         const xcb_window_t root = screen.data->root;
-        manager = internAtom(connection, "MANAGER", false);
-        selection = internAtom(connection, xembedSelectionName(), false);
-        if (manager == XCB_ATOM_NONE || selection == XCB_ATOM_NONE)
-            return;
+        // The three questions go out together, for one round trip at start-up.
+        const xcb_intern_atom_cookie_t managerQuestion = askAtom(connection, "MANAGER", false);
+        const xcb_intern_atom_cookie_t selectionQuestion = askAtom(connection, xembedSelectionName(), false);
+        const xcb_get_window_attributes_cookie_t attributesQuestion = xcb_get_window_attributes(connection, root);
+        manager = atomAnswer(connection, managerQuestion);
+        selection = atomAnswer(connection, selectionQuestion);
         // Qt listens on the root window too: its event mask is added to, not replaced.
         xcb_get_window_attributes_reply_t* attributes =
-            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr);
-        if (!attributes)
+            xcb_get_window_attributes_reply(connection, attributesQuestion, nullptr);
+        if (!attributes || manager == XCB_ATOM_NONE || selection == XCB_ATOM_NONE) {
+            std::free(attributes);
             return;
+        }
         const uint32_t mask = attributes->your_event_mask;
         std::free(attributes);
         if (!(mask & XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
