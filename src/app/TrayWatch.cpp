@@ -8,23 +8,16 @@ TrayWatch::TrayWatch(Probe trayProbe, QObject* parent)
     : QObject(parent)
     , probe(std::move(trayProbe))
 {
-    if (!probe)
+    nextLook.setSingleShot(true);
+    nextLook.setInterval(2000);
+    connect(&nextLook, &QTimer::timeout, this, &TrayWatch::check);
+    if (!probe) {
         probe = &Desktop::trayPresent;
+        // Listening starts before the first look, so that a tray arriving in between is not missed.
+        Desktop::watchTrayAnnouncements(this, [this] { check(); });
+    }
     // What is there at start-up is taken as it is.
     tray = probe();
-    timer.setInterval(2000);
-    connect(&timer, &QTimer::timeout, this, &TrayWatch::check);
-    lookWhileNone();
-}
-
-void TrayWatch::lookWhileNone()
-{
-    // Once a tray is there, Qt keeps the icon in it, also across a restart of the panel; whether it is
-    // still there is asked when it matters (check), so an idle program does not poll the session.
-    if (tray != Desktop::Tray::None)
-        timer.stop();
-    else if (!timer.isActive())
-        timer.start();
 }
 
 void TrayWatch::check()
@@ -32,12 +25,13 @@ void TrayWatch::check()
     const Desktop::Tray now = probe();
     if (now == Desktop::Tray::XEmbed && tray == Desktop::Tray::None && !xembedSeen) {
         xembedSeen = true;
+        nextLook.start();
         return;
     }
     xembedSeen = false;
+    nextLook.stop();
     if (now == tray)
         return;
     tray = now;
-    lookWhileNone();
     emit changed(tray);
 }

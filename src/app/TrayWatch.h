@@ -16,8 +16,9 @@ class TrayWatch : public QObject {
     Q_OBJECT
 public:
     using Probe = std::function<Desktop::Tray()>;
-    // `probe` tells which tray the session offers now; Desktop::trayPresent when empty (tests give their
-    // own). Asks once at once, then every two seconds while there is none.
+    // `probe` tells which tray the session offers now. When empty, Desktop::trayPresent is asked at once
+    // and again whenever the desktop announces a change (Desktop::watchTrayAnnouncements); nothing is
+    // polled. Tests give their own probe and announce a change by calling check.
     explicit TrayWatch(Probe probe = {}, QObject* parent = nullptr);
 
     Desktop::Tray current() const { return tray; }
@@ -28,13 +29,11 @@ signals:
     void changed(Desktop::Tray tray);
 
 private:
-    void lookWhileNone();
-
     Probe probe;
-    QTimer timer;
     Desktop::Tray tray = Desktop::Tray::None;
     // A panel that starts offers its XEmbed tray and its StatusNotifierItem host one after the other; an
-    // XEmbed tray that appears is taken only when it is still the only one at the next look, so that the
-    // host, where a single click opens the book, wins.
+    // XEmbed tray that appears is taken only when it is still the only one at the next look, two seconds
+    // later, so that the host, where a single click opens the book, wins.
     bool xembedSeen = false;
+    QTimer nextLook;
 };

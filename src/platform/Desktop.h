@@ -8,6 +8,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 namespace Desktop {
 
 // Called before the application object exists. Returns true when it picked a window system for this
@@ -24,6 +28,12 @@ bool trayHostPresent();
 // session (started after the program at login, restarted), so this is asked again and again.
 enum class Tray { None, StatusNotifierHost, XEmbed };
 Tray trayPresent();
+
+// Calls `changed` whenever the answer of trayPresent may have changed: the StatusNotifierWatcher comes or
+// goes on the session bus, a host registers with it or leaves it, or on X11 an XEmbed tray manager
+// announces itself. Nothing is polled, so a session without a notification area costs nothing. The watch
+// ends with `context`.
+void watchTrayAnnouncements(QObject* context, std::function<void()> changed);
 
 // True when the window system may keep the cover behind the active window when it is shown (native
 // Wayland, where a client cannot raise itself); alerts then go out as desktop notifications too.

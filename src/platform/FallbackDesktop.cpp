@@ -24,6 +24,9 @@ Tray trayPresent()
     return Tray::None;
 }
 
+// Without a tray to find there is nothing to announce.
+void watchTrayAnnouncements(QObject*, std::function<void()>) {}
+
 bool coverMayStayBehind()
 {
     return false;

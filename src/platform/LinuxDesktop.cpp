@@ -5,9 +5,11 @@
 // the user's runtime folder.
 #include "platform/Desktop.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDir>
 #include <QGuiApplication>
@@ -67,20 +69,43 @@ int defaultScreenNumber()
     return dot < 0 ? 0 : display.mid(dot + 1).toInt();
 }
 
+// Qt's own X connection; none on Wayland.
+xcb_connection_t* xcbConnection()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t* connection, const QByteArray& name, bool onlyIfExists)
+{
+    return xcb_intern_atom(connection, onlyIfExists, uint16_t(name.size()), name.constData());
+}
+
+// XCB_ATOM_NONE when the server has none of that name and it was asked only if it exists, or on an error.
+xcb_atom_t atomAnswer(xcb_connection_t* connection, xcb_intern_atom_cookie_t question)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, question, nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+QByteArray xembedSelectionName()
+{
+    return "_NET_SYSTEM_TRAY_S" + QByteArray::number(defaultScreenNumber());
+}
+
 // An XEmbed tray manager owns the selection _NET_SYSTEM_TRAY_S<screen number> on X11.
 bool xembedTrayPresent()
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = xcbConnection();
     if (!connection)
         return false;
-    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(defaultScreenNumber());
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t selection = atom->atom;
-    std::free(atom);
+    const xcb_atom_t selection = atomAnswer(connection, askAtom(connection, xembedSelectionName(), true));
     if (selection == XCB_ATOM_NONE)
         return false;
     xcb_get_selection_owner_reply_t* owner =
@@ -99,6 +124,101 @@ Tray trayPresent()
     if (trayHostPresent())
         return Tray::StatusNotifierHost;
     return xembedTrayPresent() ? Tray::XEmbed : Tray::None;
+}
+
+namespace {
+
+// Hands every sign of a notification area coming or going to one callback, always from the event loop.
+class TrayAnnouncements final : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    TrayAnnouncements(QObject* context, std::function<void()> callback)
+        : QObject(context)
+        , changed(std::move(callback))
+    {
+        watchBus();
+        watchRootWindow();
+    }
+
+    // A tray manager that takes the selection tells every client with StructureNotify on the root window
+    // in a MANAGER client message: data.l[1] is the selection it took.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        // The tray is asked about once Qt is done with the event.
+        if (client->format == 32 && client->type == manager && client->data.data32[1] == selection)
+            QMetaObject::invokeMethod(this, &TrayAnnouncements::announce, Qt::QueuedConnection);
+        return false;
+    }
+
+public slots:
+    void announce() { changed(); }
+
+private:
+    void watchBus()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            return;
+        const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+        auto* service = new QDBusServiceWatcher(watcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(service, &QDBusServiceWatcher::serviceOwnerChanged, this, &TrayAnnouncements::announce);
+        // From any sender: the watcher's unique name changes with every start of the panel.
+        for (const QString& signal :
+             {QStringLiteral("StatusNotifierHostRegistered"), QStringLiteral("StatusNotifierHostUnregistered")})
+            bus.connect(QString(), QStringLiteral("/StatusNotifierWatcher"), watcher, signal, this, SLOT(announce()));
+    }
+
+    void watchRootWindow()
+    {
+        xcb_connection_t* connection = xcbConnection();
+        if (!connection)
+            return;
+        const int screenNumber = defaultScreenNumber();
+        xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int n = 0; n < screenNumber && screen.rem > 0; ++n)
+            xcb_screen_next(&screen);
+        if (screen.rem <= 0)
+            return;
+        const xcb_window_t root = screen.data->root;
+        // The three questions go out together, for one round trip at start-up.
+        const xcb_intern_atom_cookie_t managerQuestion = askAtom(connection, "MANAGER", false);
+        const xcb_intern_atom_cookie_t selectionQuestion = askAtom(connection, xembedSelectionName(), false);
+        const xcb_get_window_attributes_cookie_t attributesQuestion = xcb_get_window_attributes(connection, root);
+        manager = atomAnswer(connection, managerQuestion);
+        selection = atomAnswer(connection, selectionQuestion);
+        // Qt listens on the root window too: its event mask is added to, not replaced.
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, attributesQuestion, nullptr);
+        if (!attributes || manager == XCB_ATOM_NONE || selection == XCB_ATOM_NONE) {
+            std::free(attributes);
+            return;
+        }
+        const uint32_t mask = attributes->your_event_mask;
+        std::free(attributes);
+        if (!(mask & XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+            const uint32_t wanted = mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &wanted);
+            xcb_flush(connection);
+        }
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    std::function<void()> changed;
+    xcb_atom_t manager = XCB_ATOM_NONE;
+    xcb_atom_t selection = XCB_ATOM_NONE;
+};
+
+} // namespace
+
+void watchTrayAnnouncements(QObject* context, std::function<void()> changed)
+{
+    new TrayAnnouncements(context, std::move(changed));
 }
 
 bool coverMayStayBehind()
@@ -148,3 +268,5 @@ QString noDisplayText()
 }
 
 } // namespace Desktop
+
+#include "LinuxDesktop.moc"

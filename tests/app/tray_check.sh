@@ -8,6 +8,8 @@
 # - host started after the program: the item registers, its title is "Virandol III.", hiding the book
 #   hides it, and one Activate opens it (that the book minimises until the host comes is checked by
 #   tst_cover: without a window manager a minimised window never leaves that state here);
+# - a watcher there first without a host, the host registering after the program: the same once it
+#   registers, and no item before;
 # - host started first: the same from the start, and again after the host is restarted;
 # - an XEmbed tray (trayer) started after the program: the icon docks in it, hiding the book hides it,
 #   a single click leaves it hidden and a double click opens it.
@@ -74,8 +76,9 @@ registered() {
     item=$(grep -o 'RegisterStatusNotifierItem "[^"]*"' "$work/watcher.log" 2>/dev/null | tail -n1 | cut -d'"' -f2)
     [[ -n $item ]]
 }
-start_watcher() {
-    /usr/bin/python3 -m dbusmock --template "$here/status_notifier_watcher.py" -l "$work/watcher.log" \
+start_watcher() { # [the template's parameters, JSON]
+    local parameters=${1:-'{}'}
+    /usr/bin/python3 -m dbusmock --template "$here/status_notifier_watcher.py" -p "$parameters" -l "$work/watcher.log" \
         >"$work/watcher-out.log" 2>&1 &
     watcher_pid=$!
     wait_for "the stand-in watcher did not start" \
@@ -117,6 +120,16 @@ check_item() { # case
 start_program
 start_watcher
 check_item "host started after the program"
+stop_program
+stop_watcher
+
+# The watcher is there first, its host registers after the program.
+start_watcher '{"host": false}'
+start_program
+! registered || fail "the item registered before a host did"
+dbus-send --session --type=method_call --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    org.kde.StatusNotifierWatcher.RegisterStatusNotifierHost string:org.kde.StatusNotifierHost-1
+check_item "host registered after the program"
 stop_program
 stop_watcher
 

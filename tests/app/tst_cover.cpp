@@ -178,17 +178,22 @@ private slots:
     // At login the panel often starts after the program: until a notification area is there the book
     // minimises when hidden; once one comes the icon shows in it and the book hides again; when it goes,
     // the book minimises again. A single activation opens the book where the icon lives in a
-    // StatusNotifierItem host; in an XEmbed tray it takes a double click.
+    // StatusNotifierItem host; in an XEmbed tray it takes a double click. The desktop announces a change
+    // once (check); an XEmbed tray is taken at the next look, two seconds on, unless the host of the same
+    // panel has come by then.
     void trayComingLate_data()
     {
         QTest::addColumn<Desktop::Tray>("tray");
+        QTest::addColumn<bool>("hostFollows");
         QTest::addColumn<bool>("singleOpens");
-        QTest::newRow("StatusNotifierItem host") << Desktop::Tray::StatusNotifierHost << true;
-        QTest::newRow("XEmbed tray") << Desktop::Tray::XEmbed << false;
+        QTest::newRow("StatusNotifierItem host") << Desktop::Tray::StatusNotifierHost << false << true;
+        QTest::newRow("XEmbed tray") << Desktop::Tray::XEmbed << false << false;
+        QTest::newRow("XEmbed tray, then its panel's host") << Desktop::Tray::XEmbed << true << true;
     }
     void trayComingLate()
     {
         QFETCH(Desktop::Tray, tray);
+        QFETCH(bool, hostFollows);
         QFETCH(bool, singleOpens);
         AppFixture app;
         app.book.reset();
@@ -206,10 +211,13 @@ private slots:
         app.book->OpenBookAtMainPage();
 
         app.tray = tray;
-        // An XEmbed tray counts once it is still the only one at the next look.
-        for (int look = 0; look < 2 && !app.cover->TrayIcon; ++look)
+        app.cover->trayWatch->check();
+        QCOMPARE(bool(app.cover->TrayIcon), tray == Desktop::Tray::StatusNotifierHost);
+        if (hostFollows) {
+            app.tray = Desktop::Tray::StatusNotifierHost;
             app.cover->trayWatch->check();
-        QVERIFY(app.cover->TrayIcon);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(app.cover->TrayIcon, 30000);
         QVERIFY(app.cover->TrayIcon->isVisible());
         QCOMPARE(app.cover->TrayIcon->contextMenu(), app.cover->TrayMenu);
         app.book->HideBook();
