@@ -56,7 +56,7 @@ public:
     // (StatusNotifierItem hosts); then a left click opens the book.
     void setTrayHostActivates(bool activates) { trayHostActivates = activates; }
     // Whether a notification area shows the icon now, so that a hidden book can be brought back. Asks the
-    // session at once: a panel restarted a moment ago is not yet known to the two-second watch.
+    // session at once: a panel restarted a moment ago may not have announced itself to the watch yet.
     bool trayAvailable();
 
     QIcon applicationIcon() const { return icon; }
