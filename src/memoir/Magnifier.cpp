@@ -51,6 +51,7 @@ void Magnifier::closeMagnifier()
 {
     const bool hadFocus = isAncestorOf(window()->focusWidget());
     hide();
+    MagnifierImage->setPicture(QImage());
     if (hadFocus && focusBefore && focusBefore->isVisible())
         focusBefore->setFocus(Qt::OtherFocusReason);
     focusBefore = nullptr;
