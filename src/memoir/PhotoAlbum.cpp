@@ -6,6 +6,7 @@
 
 #include "common/ErrorReporter.h"
 #include "editing/BoxDate.h"
+#include "memoir/FittedPicture.h"
 #include "memoir/Magnifier.h"
 #include "memoir/PhotoFrame.h"
 #include "memoir/PictureDialog.h"
@@ -200,8 +201,10 @@ void PhotoAlbum::Enlarge(int index)
     }
     if (!frame->holdsPicture())
         return;
-    // The frame holds its picture at the frame's size: the magnifier's is decoded again from the file. A file
-    // that can no longer be loaded is reported, and the frame's picture is shown enlarged instead.
+    // The frame holds its picture at the frame's size. The magnifier shows that at once, and the picture decoded
+    // again from its file at the magnifier's size as soon as it comes; a file that can no longer be loaded is
+    // reported, and the frame's picture stays on show.
+    Nagyito->enlarge(frame->picture(), frame->ownSize());
     const int ticket = ++enlargeTicket;
     const int frameTicket = insertTicket[std::size_t(index)];
     ++enlargesRunning;
@@ -210,15 +213,12 @@ void PhotoAlbum::Enlarge(int index)
         watcher->deleteLater();
         --enlargesRunning;
         const LoadedPicture loaded = watcher->result();
-        // Another Enlarge, an insert, a Remove or another date has come meanwhile.
-        const PhotoFrame* target = frames[std::size_t(index)];
-        if (ticket == enlargeTicket && frameTicket == insertTicket[std::size_t(index)] && target->holdsPicture()) {
-            if (loaded.ok()) {
-                Nagyito->enlarge(loaded.picture, loaded.ownSize);
-            } else {
-                Nagyito->enlarge(target->picture(), target->ownSize());
+        // Closed, another Enlarge, an insert, a Remove or another date meanwhile: the picture is not wanted.
+        if (ticket == enlargeTicket && frameTicket == insertTicket[std::size_t(index)] && !Nagyito->isHidden()) {
+            if (loaded.ok())
+                Nagyito->MagnifierImage->setPicture(loaded.picture, loaded.ownSize);
+            else
                 errors.report(loaded.error);
-            }
         }
         finishIfIdle();
     });

@@ -385,7 +385,7 @@ private slots:
         HeldBackPictures::release(removed);
         QVERIFY(m.settled());
         QVERIFY(m.frame(2)->holdsPicture());
-        QTRY_VERIFY(!magnifier->isHidden());
+        QVERIFY(!magnifier->isHidden());
         QVERIFY(magnifier->MagnifierImage->holdsPicture());
         QCOMPARE(magnifier->MagnifierImage->ownSize(), m.frame(2)->ownSize());
         QVERIFY(!m.frame(5)->holdsPicture());
@@ -561,10 +561,11 @@ private slots:
 
         choose(frame, frame->enlargeAction);
         Magnifier* magnifier = m.diary->album->Nagyito;
-        QTRY_VERIFY(!magnifier->isHidden());
+        QVERIFY(!magnifier->isHidden());
+        QCOMPARE(magnifier->MagnifierImage->pictureRect(), inMagnifier);
+        QVERIFY(m.settled());
         QCOMPARE(magnifier->MagnifierImage->pictureRect(), inMagnifier);
         QCOMPARE(magnifier->MagnifierImage->picture(), magnifierPicture);
-        QVERIFY(m.settled());
         m.click(magnifier->MagnifierImage);
         QVERIFY(magnifier->isHidden());
         QVERIFY(!magnifier->MagnifierImage->holdsPicture());
@@ -592,7 +593,8 @@ private slots:
         QVERIFY(deleted ? QFile::remove(path) : writeFile(path, "BM damaged"));
         choose(frame, frame->enlargeAction);
         Magnifier* magnifier = m.diary->album->Nagyito;
-        QTRY_VERIFY(!magnifier->isHidden());
+        QVERIFY(!magnifier->isHidden());
+        QVERIFY(m.settled());
         QCOMPARE(m.app.errors.errors, QStringList{deleted ? error.arg(QDir::toNativeSeparators(path)) : error});
         QCOMPARE(magnifier->MagnifierImage->picture(), frame->picture());
         QCOMPARE(magnifier->MagnifierImage->pictureRect(), QRect(0, 34, 615, 307));
@@ -604,8 +606,8 @@ private slots:
         QCOMPARE(m.file.ReadString(PhotoSection, photoKey(u"05"_s, 3)), path);
     }
 
-    // A picture that arrives for the magnifier after its frame has been emptied is not shown.
-    void enlargedPictureArrivingAfterRemove()
+    // The magnifier closed before its own picture arrives stays closed and holds nothing.
+    void magnifierClosedBeforeItsPictureArrives()
     {
         MemoirFixture m;
         const HeldBackPictures held;
@@ -617,11 +619,15 @@ private slots:
         // Held back again for the magnifier's load.
         QVERIFY(QFile::remove(slow + u".open"_s));
         choose(m.frame(1), m.frame(1)->enlargeAction);
+        Magnifier* magnifier = m.diary->album->Nagyito;
+        QVERIFY(!magnifier->isHidden());
+        QCOMPARE(magnifier->MagnifierImage->picture(), m.frame(1)->picture());
         QVERIFY(m.diary->album->isLoading());
-        choose(m.frame(1), m.frame(1)->removeAction);
+        m.click(magnifier->MagnifierImage);
         HeldBackPictures::release(slow);
         QVERIFY(m.settled());
-        QVERIFY(m.diary->album->Nagyito->isHidden());
+        QVERIFY(magnifier->isHidden());
+        QVERIFY(!magnifier->MagnifierImage->holdsPicture());
         QVERIFY(m.app.errors.errors.isEmpty());
     }
 
@@ -674,7 +680,7 @@ private slots:
         QVERIFY(magnifier->isHidden());
         QCOMPARE(magnifier->objectName(), u"Nagyito"_s);
         choose(m.frame(2), m.frame(2)->enlargeAction);
-        QTRY_VERIFY(!magnifier->isHidden());
+        QVERIFY(!magnifier->isHidden());
         QCOMPARE(magnifier->geometry(), QRect(0, 0, 680, 486));
         // Over everything of the page, its own buttons too.
         const Page* page = m.app.book->page(8);
@@ -704,7 +710,7 @@ private slots:
         m.click(magnifier->MagnifierImage);
         QVERIFY(magnifier->isHidden());
         choose(m.frame(2), m.frame(2)->enlargeAction);
-        QTRY_VERIFY(!magnifier->isHidden());
+        QVERIFY(!magnifier->isHidden());
         QTest::mouseClick(magnifier, Qt::LeftButton, Qt::NoModifier, QPoint(10, 470));
         QVERIFY(magnifier->isHidden());
         QVERIFY(!image->holdsPicture());
@@ -746,7 +752,7 @@ private slots:
         QVERIFY(name.endsWith(u".bmp"_s) ? grain.save(path, "BMP") : writeFile(path, jpegBytes(grain, 98)));
         m.insert(1, path);
         choose(m.frame(1), m.frame(1)->enlargeAction);
-        QTRY_VERIFY(!m.diary->album->Nagyito->isHidden());
+        QVERIFY(m.settled());
         for (FittedPicture* image : {static_cast<FittedPicture*>(m.diary->album->Nagyito->MagnifierImage),
                                      static_cast<FittedPicture*>(m.frame(1))}) {
             const QRect place = image->pictureRect();
