@@ -9,6 +9,7 @@
 #include "memoir/JpegDecoder.h"
 #include "memoir/MetafileConverter.h"
 #include "memoir/PictureFit.h"
+#include "platform/FreedMemory.h"
 #include "platform/PictureFile.h"
 
 #include <QBuffer>
@@ -324,8 +325,13 @@ QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio, P
         LoadedPicture loaded;
         try {
             loaded.picture = loadPicture(work->path, &loaded.ownSize, pixelRatio, &work->abandoned);
-            if (use == PictureUse::Frame)
+            if (use == PictureUse::Frame) {
+                const qsizetype decodedBytes = loaded.picture.sizeInBytes();
                 loaded.picture = framePicture(loaded.picture, loaded.ownSize, pixelRatio);
+                // The magnifier-size picture is gone: its pages go back too, not into this thread's heap.
+                if (loaded.picture.sizeInBytes() < decodedBytes)
+                    returnFreedMemory();
+            }
         } catch (const AppError& error) {
             loaded.error = error.text();
         } catch (const std::bad_alloc&) {
