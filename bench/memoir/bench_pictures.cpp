@@ -238,8 +238,8 @@ int main(int argc, char** argv)
     const Figures frames = median(QStringLiteral("frames"), report, files);
     const Figures frames2 = median(QStringLiteral("frames2"), report, files);
     const auto kept = [&](const char* name, const Figures& f) {
-        std::printf("%-44s %9.2f MB kept %9.1f MB resident above the idle process\n", name, f.heldMegabytes,
-                    f.residentMegabytes - baseline.residentMegabytes);
+        std::printf("%-44s %9.1f ms %9.2f MB kept %9.1f MB resident above the idle process\n", name, f.milliseconds,
+                    f.heldMegabytes, f.residentMegabytes - baseline.residentMegabytes);
     };
     kept("magnifier-size pictures, ratio 1", parallel);
     kept("frame-size pictures, ratio 1", frames);
