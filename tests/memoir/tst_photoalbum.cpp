@@ -561,6 +561,7 @@ private slots:
 
         choose(frame, frame->enlargeAction);
         Magnifier* magnifier = m.diary->album->Nagyito;
+        // At once the frame's picture, in the place of the magnifier's own, which replaces it.
         QVERIFY(!magnifier->isHidden());
         QCOMPARE(magnifier->MagnifierImage->pictureRect(), inMagnifier);
         QVERIFY(m.settled());
