@@ -4,7 +4,8 @@
 // A day of six 24-megapixel photos loaded for the album: the loader's scaled decoding beside a naive
 // full-size decode followed by scaling (QImage + scaled), each in a fresh child process so that its peak
 // memory is its own; then the same day of progressive photos, which need all their coefficients at once.
-// Prints milliseconds and megabytes (medians of several runs) and the ratios.
+// Prints milliseconds and megabytes (medians of several runs) and the ratios; then what the six frames keep
+// once the day is shown, as the frames kept it before (magnifier-size) and as they keep it (frame-size).
 #include "PictureFixtures.h"
 #include "memoir/PictureFit.h"
 #include "memoir/PictureLoader.h"
@@ -52,7 +53,21 @@ QImage makePhoto(int seed)
     return image;
 }
 
-// Child: loads the six files the given way, keeps what the frames would keep, writes the milliseconds.
+// The resident memory of this process now, in kilobytes.
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// Child: loads the six files the given way, keeps what the frames would keep, writes the milliseconds, the
+// bytes of the kept pictures and the resident memory once they are loaded.
 int runChild(const QString& variant, const QString& report, const QStringList& files)
 {
     std::vector<QImage> frames;
@@ -64,10 +79,16 @@ int runChild(const QString& variant, const QString& report, const QStringList& f
     } else if (variant == u"scaled2") {
         for (const QString& file : files)
             frames.push_back(loadPicture(file, nullptr, 2));
-    } else if (variant == u"parallel") {
+    } else if (variant == u"parallel" || variant == u"parallel2") {
         std::vector<QFuture<LoadedPicture>> loads;
         for (const QString& file : files)
-            loads.push_back(loadPictureAsync(file));
+            loads.push_back(loadPictureAsync(file, variant == u"parallel2" ? 2 : 1));
+        for (auto& load : loads)
+            frames.push_back(load.result().picture);
+    } else if (variant == u"frames" || variant == u"frames2") {
+        std::vector<QFuture<LoadedPicture>> loads;
+        for (const QString& file : files)
+            loads.push_back(loadPictureAsync(file, variant == u"frames2" ? 2 : 1, PictureUse::Frame));
         for (auto& load : loads)
             frames.push_back(load.result().picture);
     } else if (variant == u"naive") {
@@ -85,13 +106,19 @@ int runChild(const QString& variant, const QString& report, const QStringList& f
     QFile out(report);
     if (!out.open(QIODevice::WriteOnly))
         return 3;
-    out.write(QByteArray::number(milliseconds, 'f', 3));
+    qint64 held = 0;
+    for (const QImage& frame : frames)
+        held += frame.sizeInBytes();
+    out.write(QByteArray::number(milliseconds, 'f', 3) + ' ' + QByteArray::number(held) + ' ' +
+              QByteArray::number(qint64(residentKilobytes())));
     return 0;
 }
 
 struct Figures {
     double milliseconds = 0;
     double peakMegabytes = 0;
+    double heldMegabytes = 0;
+    double residentMegabytes = 0;
 };
 
 // Runs this program as a child doing one variant; its peak resident memory comes from wait4.
@@ -119,8 +146,12 @@ Figures runVariant(const QString& variant, const QString& report, const QStringL
     }
     QFile in(report);
     Figures figures;
-    if (in.open(QIODevice::ReadOnly))
-        figures.milliseconds = in.readAll().toDouble();
+    if (in.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = in.readAll().split(' ');
+        figures.milliseconds = fields.value(0).toDouble();
+        figures.heldMegabytes = fields.value(1).toDouble() / 1e6;
+        figures.residentMegabytes = fields.value(2).toDouble() / 1024.0;
+    }
     figures.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
     return figures;
 }
@@ -129,14 +160,19 @@ Figures median(const QString& variant, const QString& report, const QStringList&
 {
     std::vector<double> times;
     std::vector<double> peaks;
+    std::vector<double> resident;
+    double held = 0;
     for (int i = 0; i < Runs; ++i) {
         const Figures figures = runVariant(variant, report, files);
         times.push_back(figures.milliseconds);
         peaks.push_back(figures.peakMegabytes);
+        resident.push_back(figures.residentMegabytes);
+        held = figures.heldMegabytes;
     }
     std::sort(times.begin(), times.end());
     std::sort(peaks.begin(), peaks.end());
-    return {times[Runs / 2], peaks[Runs / 2]};
+    std::sort(resident.begin(), resident.end());
+    return {times[Runs / 2], peaks[Runs / 2], held, resident[Runs / 2]};
 }
 
 } // namespace
@@ -196,5 +232,18 @@ int main(int argc, char** argv)
                 naiveMemory / std::max(0.1, scaled2.peakMegabytes - baseline.peakMegabytes));
     std::printf("peak memory, progressive / baseline day in worker threads: %.1fx of %.1f MB (goal at most 2x)\n",
                 progressiveParallel.peakMegabytes / parallel.peakMegabytes, parallel.peakMegabytes);
+
+    // What stays once the day is shown: the pictures the frames keep, and the resident memory then.
+    const Figures parallel2 = median(QStringLiteral("parallel2"), report, files);
+    const Figures frames = median(QStringLiteral("frames"), report, files);
+    const Figures frames2 = median(QStringLiteral("frames2"), report, files);
+    const auto kept = [&](const char* name, const Figures& f) {
+        std::printf("%-44s %9.1f ms %9.2f MB kept %9.1f MB resident above the idle process\n", name, f.milliseconds,
+                    f.heldMegabytes, f.residentMegabytes - baseline.residentMegabytes);
+    };
+    kept("magnifier-size pictures, ratio 1", parallel);
+    kept("frame-size pictures, ratio 1", frames);
+    kept("magnifier-size pictures, ratio 2", parallel2);
+    kept("frame-size pictures, ratio 2", frames2);
     return 0;
 }

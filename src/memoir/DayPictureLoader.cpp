@@ -25,7 +25,7 @@ void DayPictureLoader::start(const QStringList& paths, qreal pixelRatio)
         auto* watcher = new QFutureWatcher<LoadedPicture>;
         connect(watcher, &QFutureWatcherBase::finished, this, &DayPictureLoader::deliverReady);
         if (!path.isEmpty())
-            watcher->setFuture(loadPictureAsync(path, pixelRatio));
+            watcher->setFuture(loadPictureAsync(path, pixelRatio, PictureUse::Frame));
         watchers.push_back(watcher);
     }
     // Never from inside start: the caller is still in the middle of its own reaction.

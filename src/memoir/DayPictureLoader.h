@@ -24,7 +24,7 @@ public:
     // Starts loading paths[0..n-1] at once; an empty path is a frame without a picture. Results arrive
     // through the signals in index order, from the event loop of the thread this object lives in (never
     // from inside start). A load still running from an earlier start is dropped. The pictures are decoded
-    // for a screen of the given device pixel ratio (see loadPicture).
+    // for the frames of a screen of the given device pixel ratio (see PictureUse::Frame).
     void start(const QStringList& paths, qreal pixelRatio = 1);
     // Drops the running load: no further signal of it arrives.
     void cancel();

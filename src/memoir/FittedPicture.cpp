@@ -41,7 +41,7 @@ void FittedPicture::paintEvent(QPaintEvent*)
         return;
     const QRect place = pictureRect();
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = place.size() * ratio;
+    const QSize pixels = shownPixels(own, size(), ratio);
     if (scaled.isNull() || scaled.size() != pixels) {
         scaled = QPixmap::fromImage(
             shown.size() == pixels ? shown : shown.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

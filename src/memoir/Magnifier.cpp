@@ -6,6 +6,7 @@
 
 #include "memoir/FittedPicture.h"
 #include "memoir/PictureFit.h"
+#include "platform/FreedMemory.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,6 +52,8 @@ void Magnifier::closeMagnifier()
 {
     const bool hadFocus = isAncestorOf(window()->focusWidget());
     hide();
+    MagnifierImage->setPicture(QImage());
+    returnFreedMemory();
     if (hadFocus && focusBefore && focusBefore->isVisible())
         focusBefore->setFocus(Qt::OtherFocusReason);
     focusBefore = nullptr;

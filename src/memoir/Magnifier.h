@@ -18,8 +18,9 @@ public:
     // Laid over `page`, hidden until a picture is enlarged.
     explicit Magnifier(QWidget& page);
 
-    // Shows a copy of the picture, placed by its own size; it stays until the next one.
+    // Shows the picture, placed by its own size.
     void enlarge(const QImage& picture, QSize ownSize);
+    // Hides the magnifier and lets its picture go.
     void closeMagnifier();
 
     FittedPicture* MagnifierImage;

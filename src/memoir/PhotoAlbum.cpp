@@ -6,6 +6,7 @@
 
 #include "common/ErrorReporter.h"
 #include "editing/BoxDate.h"
+#include "memoir/FittedPicture.h"
 #include "memoir/Magnifier.h"
 #include "memoir/PhotoFrame.h"
 #include "memoir/PictureDialog.h"
@@ -69,7 +70,7 @@ void PhotoAlbum::loadFrames(const BoxDate& date, FrameLoad form)
         else
             frame->startLoading(path);
     }
-    // Decoded for the screen the book is on, so the magnifier shows them sharp there.
+    // Decoded for the screen the book is on, so the frames show them sharp there.
     loader.start(loadingPaths, page.devicePixelRatioF());
 }
 
@@ -127,7 +128,7 @@ void PhotoAlbum::emptyFrames()
 
 bool PhotoAlbum::isLoading() const
 {
-    return loader.isRunning() || insertsRunning > 0;
+    return loader.isRunning() || insertsRunning > 0 || enlargesRunning > 0;
 }
 
 void PhotoAlbum::takeOver(int index)
@@ -188,16 +189,40 @@ void PhotoAlbum::Insert(int index)
         }
         finishIfIdle();
     });
-    watcher->setFuture(loadPictureAsync(path, page.devicePixelRatioF()));
+    watcher->setFuture(loadPictureAsync(path, page.devicePixelRatioF(), PictureUse::Frame));
 }
 
 void PhotoAlbum::Enlarge(int index)
 {
     const PhotoFrame* frame = frames[std::size_t(index)];
-    if (frame->isLoading())
+    if (frame->isLoading()) {
         enlargeWhenLoaded = index;
-    else if (frame->holdsPicture())
-        Nagyito->enlarge(frame->picture(), frame->ownSize());
+        return;
+    }
+    if (!frame->holdsPicture())
+        return;
+    // The frame holds its picture at the frame's size. The magnifier shows that at once, and the picture decoded
+    // again from its file at the magnifier's size as soon as it comes; a file that can no longer be loaded is
+    // reported, and the frame's picture stays on show.
+    Nagyito->enlarge(frame->picture(), frame->ownSize());
+    const int ticket = ++enlargeTicket;
+    const int frameTicket = insertTicket[std::size_t(index)];
+    ++enlargesRunning;
+    auto* watcher = new QFutureWatcher<LoadedPicture>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, index, ticket, frameTicket] {
+        watcher->deleteLater();
+        --enlargesRunning;
+        const LoadedPicture loaded = watcher->result();
+        // Closed, another Enlarge, an insert, a Remove or another date meanwhile: the picture is not wanted.
+        if (ticket == enlargeTicket && frameTicket == insertTicket[std::size_t(index)] && !Nagyito->isHidden()) {
+            if (loaded.ok())
+                Nagyito->MagnifierImage->setPicture(loaded.picture, loaded.ownSize);
+            else
+                errors.report(loaded.error);
+        }
+        finishIfIdle();
+    });
+    watcher->setFuture(loadPictureAsync(frame->FramePath, page.devicePixelRatioF(), PictureUse::Magnifier));
 }
 
 void PhotoAlbum::Remove(int index)

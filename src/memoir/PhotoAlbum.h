@@ -27,6 +27,8 @@ enum class FrameLoad { StartUp, DateChange };
 // The album keeps only paths in the data file; the pictures stay where the user keeps them. Pictures are
 // decoded in worker threads and shown frame by frame in frame order, so a day of large photos does not
 // stop the window. A frame waiting for its picture already holds its path: a Save in the meantime stores it.
+// A frame keeps its picture only at the size it shows it; the magnifier shows that at once, then the picture
+// decoded again from its file at the magnifier's size, and lets it go when it closes.
 class PhotoAlbum : public QObject {
     Q_OBJECT
 public:
@@ -47,7 +49,7 @@ public:
     // Takes every picture out and empties every path.
     void emptyFrames();
 
-    // Whether pictures are still being decoded for the frames (a day's load or an insert).
+    // Whether pictures are still being decoded (a day's load, an insert, or the picture being enlarged).
     bool isLoading() const;
 
     std::array<PhotoFrame*, FrameCount> frames{};
@@ -83,4 +85,8 @@ private:
     int insertsRunning = 0;
     // The frame whose picture goes to the magnifier when it arrives, or -1.
     int enlargeWhenLoaded = -1;
+    // Each Enlarge's magnifier-size load carries a ticket; a later Enlarge makes it stale (the frame's insertTicket
+    // tells whether the frame has changed meanwhile).
+    int enlargeTicket = 0;
+    int enlargesRunning = 0;
 };

@@ -39,3 +39,8 @@ QRect fitAndCentre(QSize picture, QSize area)
     const auto top = static_cast<int>((areaH - height) / 2);
     return {left, top, static_cast<int>(width), static_cast<int>(height)};
 }
+
+QSize shownPixels(QSize picture, QSize area, qreal pixelRatio)
+{
+    return fitAndCentre(picture, area).size() * pixelRatio;
+}

@@ -16,3 +16,5 @@ inline constexpr QSize MagnifierSize{615, 375};
 // proportions, with fractions cut off; a smaller one keeps its size. The offsets are halves rounded down.
 // An empty picture or area gives an empty rectangle.
 QRect fitAndCentre(QSize picture, QSize area);
+// The device pixels the picture takes in the area on a screen of the given device pixel ratio.
+QSize shownPixels(QSize picture, QSize area, qreal pixelRatio);

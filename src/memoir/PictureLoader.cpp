@@ -9,6 +9,7 @@
 #include "memoir/JpegDecoder.h"
 #include "memoir/MetafileConverter.h"
 #include "memoir/PictureFit.h"
+#include "platform/FreedMemory.h"
 #include "platform/PictureFile.h"
 
 #include <QBuffer>
@@ -300,14 +301,22 @@ QImage loadPicture(const QString& path, QSize* ownSize, qreal pixelRatio, const 
                                       enhanced ? MetafileKind::Enhanced : MetafileKind::Windows, fillSize, ownSize);
 }
 
-QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio)
+QImage framePicture(const QImage& picture, QSize ownSize, qreal pixelRatio)
+{
+    const QSize pixels = shownPixels(ownSize.isEmpty() ? picture.size() : ownSize, FrameSize, pixelRatio);
+    if (picture.isNull() || picture.size() == pixels)
+        return picture;
+    return picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio, PictureUse use)
 {
     auto work = std::make_shared<PictureWork>();
     work->path = path;
     QFuture<LoadedPicture> future = work->promise.future();
     work->promise.start();
     watchdog().watch(work);
-    pictureThreads().start([work, pixelRatio] {
+    pictureThreads().start([work, pixelRatio, use] {
         {
             const QMutexLocker locker(&work->mutex);
             work->started = true;
@@ -316,6 +325,13 @@ QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio)
         LoadedPicture loaded;
         try {
             loaded.picture = loadPicture(work->path, &loaded.ownSize, pixelRatio, &work->abandoned);
+            if (use == PictureUse::Frame) {
+                const qsizetype decodedBytes = loaded.picture.sizeInBytes();
+                loaded.picture = framePicture(loaded.picture, loaded.ownSize, pixelRatio);
+                // The magnifier-size picture is gone: its pages go back too, not into this thread's heap.
+                if (loaded.picture.sizeInBytes() < decodedBytes)
+                    returnFreedMemory();
+            }
         } catch (const AppError& error) {
             loaded.error = error.text();
         } catch (const std::bad_alloc&) {

@@ -11,9 +11,9 @@
 
 #include <atomic>
 
-// A picture as the album keeps it: at most about as large as it shows in the magnifier in device pixels
-// (a JPEG may come a little larger, at the decoder's nearest scale), so the frame and the magnifier scale it
-// down from there, once. `pixelRatio` is the device pixel ratio of the screen the book shows on (1 to
+// A picture as the magnifier shows it: at most about as large as it shows there in device pixels (a JPEG
+// may come a little larger, at the decoder's nearest scale), so the magnifier scales it down from there,
+// once. `pixelRatio` is the device pixel ratio of the screen the book shows on (1 to
 // MaxPictureRatio; beyond that the picture is kept at MaxPictureRatio and stretched, to bound the memory).
 // `ownSize`, when given, receives the size of the picture itself, upright (a JPEG's stored size turned by
 // its orientation tag, a metafile's size at 96 dpi): the frames and the magnifier place the picture by that
@@ -29,6 +29,12 @@ inline constexpr qreal MaxPictureRatio = 3;
 // The magnifier's picture area in device pixels at that ratio.
 QSize magnifierPixels(qreal pixelRatio);
 
+// What a picture is loaded for: the magnifier (loadPicture's picture), or a frame, which keeps it only at the
+// size it shows it in device pixels (scaled down from the magnifier's picture as a frame would paint it).
+enum class PictureUse { Magnifier, Frame };
+// The magnifier's picture at the size a frame shows it on a screen of the given ratio.
+QImage framePicture(const QImage& picture, QSize ownSize, qreal pixelRatio);
+
 // The outcome of one load in a worker: the picture, or the error text.
 struct LoadedPicture {
     QImage picture;
@@ -37,11 +43,12 @@ struct LoadedPicture {
     bool ok() const { return error.isEmpty(); }
 };
 
-// loadPicture in the album's worker threads; the future never carries an exception. A load still running
+// loadPicture in the album's worker threads, for `use`; the future never carries an exception. A load still running
 // pictureDeadline() after its worker took it up gets the error "Cannot open file "<path>". The picture did
 // not load in <n> seconds" (given by the event loop of the thread that made the first asynchronous load), and
 // what its worker finds later is dropped.
-QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio = 1);
+QFuture<LoadedPicture> loadPictureAsync(const QString& path, qreal pixelRatio = 1,
+                                        PictureUse use = PictureUse::Magnifier);
 
 // Milliseconds; tests shorten it.
 int pictureDeadline();

@@ -10,6 +10,8 @@
 #include "memoir/Magnifier.h"
 #include "memoir/MetafileConverter.h"
 #include "memoir/PictureDialog.h"
+#include "memoir/PictureFit.h"
+#include "memoir/PictureLoader.h"
 #include "store/Sections.h"
 #include "ui/DialogAnswers.h"
 #include "ui/Page.h"
@@ -26,6 +28,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +64,37 @@ void choose(PhotoFrame* frame, QAction* action)
     QVERIFY(QTest::qWaitFor([frame] { return frame->FrameMenu->isVisible(); }));
     action->trigger();
     frame->FrameMenu->hide();
+}
+
+// A picture file with detail down to single pixels (shading and grain), so that any other way of scaling it
+// shows; written as JPEG or bitmap by its extension.
+QString detailedPicture(const MemoirFixture& m, const QString& name, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> grain(-40, 40);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int n = grain(random);
+            image.setPixel(x, y,
+                           qRgb(std::clamp(x * 255 / size.width() + n, 0, 255),
+                                std::clamp(y * 255 / size.height() + n, 0, 255), ((x / 7 + y / 5) % 2) * 200));
+        }
+    QDir(m.app.dir.path()).mkpath(u"pictures"_s);
+    const QString path = m.app.dir.filePath(u"pictures/"_s + name);
+    if (name.endsWith(u".jpg"_s))
+        writeFile(path, jpegBytes(image, 98));
+    else
+        image.save(path, "BMP");
+    return path;
+}
+
+// How a FittedPicture of the frame's size shows the picture.
+QImage shownInFrame(const QImage& picture, QSize ownSize)
+{
+    FittedPicture frame(nullptr, QRect(QPoint(), FrameSize));
+    frame.setPicture(picture, ownSize);
+    return frame.grab().toImage();
 }
 
 // Metafiles converted by the stand-in helper for one test; a metafile holding "gate" is held back until
@@ -165,9 +199,10 @@ private slots:
         QVERIFY(m.settled());
         QCOMPARE(m.frame(1)->FramePath, one);
         QCOMPARE(m.frame(4)->FramePath, four);
-        QCOMPARE(m.frame(1)->picture().size(), QSize(200, 100));
+        // Each kept as large as the frame shows it.
+        QCOMPARE(m.frame(1)->picture().size(), QSize(142, 71));
         QCOMPARE(m.frame(4)->picture().size(), QSize(50, 80));
-        QVERIFY(near(m.frame(1)->picture().pixel(100, 50), Qt::red));
+        QVERIFY(near(m.frame(1)->picture().pixel(71, 35), Qt::red));
 
         // Started again on that day, the pictures are there.
         m.restart();
@@ -351,7 +386,8 @@ private slots:
         QVERIFY(m.settled());
         QVERIFY(m.frame(2)->holdsPicture());
         QVERIFY(!magnifier->isHidden());
-        QCOMPARE(magnifier->MagnifierImage->picture(), m.frame(2)->picture());
+        QVERIFY(magnifier->MagnifierImage->holdsPicture());
+        QCOMPARE(magnifier->MagnifierImage->ownSize(), m.frame(2)->ownSize());
         QVERIFY(!m.frame(5)->holdsPicture());
         m.click(magnifier->MagnifierImage);
 
@@ -485,7 +521,10 @@ private slots:
         QCOMPARE(m.frame(5)->picture().size(), QSize(32, 32));
     }
 
-    // The three examples of the fit-and-centre rule, in the frame and in the magnifier.
+    // The three examples of the fit-and-centre rule, in the frame and in the magnifier. The frame keeps the
+    // picture only as large as it shows it, and shows it as it would from the magnifier's picture; the
+    // magnifier gets the picture decoded again at its own size, and lets it go when it closes. Also run at a
+    // device pixel ratio of 2 (the test's second run, at QT_SCALE_FACTOR=2).
     void scaling_data()
     {
         QTest::addColumn<QString>("name");
@@ -508,12 +547,89 @@ private slots:
         QFETCH(QRect, inFrame);
         QFETCH(QRect, inMagnifier);
         MemoirFixture m;
-        m.insert(6, m.picture(name, size));
-        QCOMPARE(m.frame(6)->pictureRect(), inFrame);
-        choose(m.frame(6), m.frame(6)->enlargeAction);
-        const Magnifier* magnifier = m.diary->album->Nagyito;
+        const qreal ratio = m.app.book->devicePixelRatioF();
+        const QString path = detailedPicture(m, name, size);
+        m.insert(6, path);
+        QVERIFY2(m.app.errors.errors.isEmpty(), qPrintable(m.app.errors.errors.join(u'\n')));
+        PhotoFrame* frame = m.frame(6);
+        QCOMPARE(frame->pictureRect(), inFrame);
+        QCOMPARE(frame->picture().size(), inFrame.size() * ratio);
+        QSize own;
+        const QImage magnifierPicture = loadPicture(path, &own, ratio);
+        QCOMPARE(frame->ownSize(), own);
+        QCOMPARE(shownInFrame(frame->picture(), frame->ownSize()), shownInFrame(magnifierPicture, own));
+
+        choose(frame, frame->enlargeAction);
+        Magnifier* magnifier = m.diary->album->Nagyito;
+        // At once the frame's picture, in the place of the magnifier's own, which replaces it.
         QVERIFY(!magnifier->isHidden());
         QCOMPARE(magnifier->MagnifierImage->pictureRect(), inMagnifier);
+        QVERIFY(m.settled());
+        QCOMPARE(magnifier->MagnifierImage->pictureRect(), inMagnifier);
+        QCOMPARE(magnifier->MagnifierImage->picture(), magnifierPicture);
+        m.click(magnifier->MagnifierImage);
+        QVERIFY(magnifier->isHidden());
+        QVERIFY(!magnifier->MagnifierImage->holdsPicture());
+        QCOMPARE(frame->picture().size(), inFrame.size() * ratio);
+    }
+
+    // A picture whose file is gone or damaged since it was loaded: Enlarge reports it as a picture that cannot
+    // be loaded and shows the frame's picture enlarged, in the place the picture takes there. The frame keeps
+    // its picture and path, and Save stores the path.
+    void enlargeWhenTheFileIsNoLongerThere_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("deleted") << true << u"Cannot open file \"%1\". No such file or directory"_s;
+        QTest::newRow("damaged") << false << u"Bitmap image is not valid"_s;
+    }
+    void enlargeWhenTheFileIsNoLongerThere()
+    {
+        QFETCH(bool, deleted);
+        QFETCH(QString, error);
+        MemoirFixture m;
+        const QString path = m.picture(u"gone.bmp"_s, {1200, 600}, Qt::darkCyan);
+        m.insert(3, path);
+        PhotoFrame* frame = m.frame(3);
+        QVERIFY(deleted ? QFile::remove(path) : writeFile(path, "BM damaged"));
+        choose(frame, frame->enlargeAction);
+        Magnifier* magnifier = m.diary->album->Nagyito;
+        QVERIFY(!magnifier->isHidden());
+        QVERIFY(m.settled());
+        QCOMPARE(m.app.errors.errors, QStringList{deleted ? error.arg(QDir::toNativeSeparators(path)) : error});
+        QCOMPARE(magnifier->MagnifierImage->picture(), frame->picture());
+        QCOMPARE(magnifier->MagnifierImage->pictureRect(), QRect(0, 34, 615, 307));
+        QVERIFY(near(magnifier->grab().toImage().pixel(magnifier->MagnifierImage->geometry().center()), Qt::darkCyan));
+        QVERIFY(frame->holdsPicture());
+        QCOMPARE(frame->FramePath, path);
+        m.click(magnifier->MagnifierImage);
+        m.click(m.diary->DiarySaveButton);
+        QCOMPARE(m.file.ReadString(PhotoSection, photoKey(u"05"_s, 3)), path);
+    }
+
+    // The magnifier closed before its own picture arrives stays closed and holds nothing.
+    void magnifierClosedBeforeItsPictureArrives()
+    {
+        MemoirFixture m;
+        const HeldBackPictures held;
+        QDir(m.app.dir.path()).mkpath(u"pictures"_s);
+        const QString slow = HeldBackPictures::make(m.app.dir.filePath(u"pictures/slow.emf"_s));
+        HeldBackPictures::release(slow);
+        m.insert(1, slow);
+        QVERIFY(m.frame(1)->holdsPicture());
+        // Held back again for the magnifier's load.
+        QVERIFY(QFile::remove(slow + u".open"_s));
+        choose(m.frame(1), m.frame(1)->enlargeAction);
+        Magnifier* magnifier = m.diary->album->Nagyito;
+        QVERIFY(!magnifier->isHidden());
+        QCOMPARE(magnifier->MagnifierImage->picture(), m.frame(1)->picture());
+        QVERIFY(m.diary->album->isLoading());
+        m.click(magnifier->MagnifierImage);
+        HeldBackPictures::release(slow);
+        QVERIFY(m.settled());
+        QVERIFY(magnifier->isHidden());
+        QVERIFY(!magnifier->MagnifierImage->holdsPicture());
+        QVERIFY(m.app.errors.errors.isEmpty());
     }
 
     // A phone photo stored sideways with its orientation tag shows upright: what was its left edge is on top.
@@ -529,9 +645,9 @@ private slots:
         QVERIFY(writeFile(path, withExifOrientation(jpegBytes(stored), 6, true)));
         m.insert(1, path);
         const QImage shown = m.frame(1)->picture();
-        QCOMPARE(shown.size(), QSize(60, 120));
-        QVERIFY(near(shown.pixel(30, 20), Qt::red));
-        QVERIFY(near(shown.pixel(30, 100), Qt::blue));
+        QCOMPARE(shown.size(), QSize(53, 106));
+        QVERIFY(near(shown.pixel(26, 18), Qt::red));
+        QVERIFY(near(shown.pixel(26, 88), Qt::blue));
         QCOMPARE(m.frame(1)->pictureRect(), QRect(44, 0, 53, 106));
     }
 
@@ -589,16 +705,16 @@ private slots:
         QCOMPARE(magnifier->toolTip(), u"Kép nagyító bezárása"_s);
         QCOMPARE(image->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(image->contextMenuPolicy(), Qt::NoContextMenu);
-        QCOMPARE(image->picture(), m.frame(2)->picture());
+        QCOMPARE(image->ownSize(), m.frame(2)->ownSize());
+        QVERIFY(near(image->picture().pixel(image->picture().rect().center()), Qt::darkCyan));
 
         m.click(magnifier->MagnifierImage);
         QVERIFY(magnifier->isHidden());
         choose(m.frame(2), m.frame(2)->enlargeAction);
+        QVERIFY(!magnifier->isHidden());
         QTest::mouseClick(magnifier, Qt::LeftButton, Qt::NoModifier, QPoint(10, 470));
         QVERIFY(magnifier->isHidden());
-        // The copy stays after the frame's picture has gone.
-        choose(m.frame(2), m.frame(2)->removeAction);
-        QVERIFY(!image->picture().isNull());
+        QVERIFY(!image->holdsPicture());
     }
 
     // At a device pixel ratio of 2 the magnifier and the frame show the picture decoded for their device
@@ -637,6 +753,7 @@ private slots:
         QVERIFY(name.endsWith(u".bmp"_s) ? grain.save(path, "BMP") : writeFile(path, jpegBytes(grain, 98)));
         m.insert(1, path);
         choose(m.frame(1), m.frame(1)->enlargeAction);
+        QVERIFY(m.settled());
         for (FittedPicture* image : {static_cast<FittedPicture*>(m.diary->album->Nagyito->MagnifierImage),
                                      static_cast<FittedPicture*>(m.frame(1))}) {
             const QRect place = image->pictureRect();
