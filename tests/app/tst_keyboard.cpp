@@ -235,7 +235,10 @@ private slots:
         auto* frame = app.book->page(8)->findChild<PhotoFrame*>(QStringLiteral("PhotoFrame1"));
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
-        frame->hold(picture, picture.size(), app.dir.filePath(QStringLiteral("kert.jpg")));
+        // On disk too: Enlarge reads the picture again at the magnifier's size.
+        const QString path = app.dir.filePath(QStringLiteral("kert.jpg"));
+        QVERIFY(picture.save(path, "JPG"));
+        frame->hold(picture, picture.size(), path);
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(frame);
         QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Kép 1"));
         QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("kert.jpg"));
@@ -256,6 +259,7 @@ private slots:
         QVERIFY(magnifier->isHidden());
         // The focus goes back to the frame the picture came from.
         QCOMPARE(focusedName(*app.book), QStringLiteral("PhotoFrame1"));
+        QCOMPARE(app.errors.errors, QStringList());
         // The other keys that open the menu.
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Menu}) {
             frame->setFocus(Qt::TabFocusReason);
