@@ -99,7 +99,12 @@ void NoteEditor::reloadList()
 void NoteEditor::ShowTodaysNote(const LocalDateTime& now)
 {
     // An empty note reads as no note: the box keeps whatever it showed, also a note of an earlier day.
-    const QString text = notes.value(NoteSection, noteKey(now.month, now.day));
+    if (now.month != keyMonth || now.day != keyDay) {
+        keyMonth = now.month;
+        keyDay = now.day;
+        todayKey = noteKey(now.month, now.day);
+    }
+    const QString text = notes.value(NoteSection, todayKey);
     if (!text.isEmpty() && text != TodayNotesBox.toPlainText())
         TodayNotesBox.setPlainText(text);
 }

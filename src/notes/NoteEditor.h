@@ -50,6 +50,10 @@ private:
     QString shownKey() const;
 
     TransparentTextBox& TodayNotesBox;
+    // Today's key, made again only when the day changes: the note is looked up every second.
+    int keyMonth = 0;
+    int keyDay = 0;
+    QString todayKey;
     EditorList notes;
     ErrorReporter& errors;
 };
