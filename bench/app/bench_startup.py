@@ -4,7 +4,7 @@
 
 """Start-up and idle costs of Virand beside a minimal Qt Widgets window (one window, one label).
 
-Usage: bench_startup.py BUILD_DIR [--runs N] [--idle SECONDS] [--no-idle]
+Usage: bench_startup.py BUILD_DIR [--runs N] [--idle SECONDS] [--no-idle] [--no-session-bus]
 
 Both programs are started in turn (interleaved, so that a busy moment hurts both alike) on their own
 Xvfb and session bus, with temporary home, data and runtime folders. Printed per program, as medians over the runs:
@@ -138,6 +138,8 @@ def main():
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--idle", type=float, default=60)
     parser.add_argument("--no-idle", action="store_true")
+    parser.add_argument("--no-session-bus", action="store_true",
+                        help="run without a session bus, as on a desktop without D-Bus")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     program = os.path.join(build, "virand")
@@ -148,12 +150,15 @@ def main():
 
     work = tempfile.mkdtemp(prefix="bench_startup.")
     xvfb, display = start_xvfb(work)
-    bus, bus_address = start_session_bus()
+    bus, bus_address = (None, None) if args.no_session_bus else start_session_bus()
     try:
         env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "VIRAND_INPUT_SCRIPT"):
             env.pop(name, None)
-        env.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus_address, HOME=os.path.join(work, "home"),
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
+        env.update(DISPLAY=display, HOME=os.path.join(work, "home"),
                    XDG_DATA_HOME=os.path.join(work, "data"), XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
                    VIRAND_REPORT_STATE="1")
         os.makedirs(env["HOME"])
@@ -208,7 +213,8 @@ def main():
                 run.stop()
                 print(f"idle CPU over {args.idle:.0f} s, {name} data file: {100 * used / args.idle:.3f} % of a core")
     finally:
-        bus.kill()
+        if bus:
+            bus.kill()
         xvfb.kill()
         shutil.rmtree(work, ignore_errors=True)
 
