@@ -275,6 +275,19 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
     return inColour(bars);
 }
 
+QString openListSheet()
+{
+    const QString cream = rgb(Palette::cream);
+    const QString navy = rgb(Palette::navy);
+    return QStringLiteral("QAbstractItemView { background: %1; color: %2;"
+                          " selection-background-color: %2; selection-color: %1;"
+                          " border: 1px solid %2; outline: 0; }"
+                          "QAbstractItemView::item { min-height: %3px; }")
+               .arg(cream, navy)
+               .arg(Style::ListItemHeight) +
+           scrollBarSheet({});
+}
+
 void install()
 {
     QApplication::setPalette(palette());

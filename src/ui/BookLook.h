@@ -24,6 +24,10 @@ QString styleSheet();
 // when empty.
 QString scrollBarSheet(const QString& within);
 
+// The sheet of a pick-list's open list, given when it first opens: cream rows, navy selection and border,
+// the book's scroll bar.
+QString openListSheet();
+
 // Gives the whole program that palette, and every dialog, menu, tooltip and free popup that sheet as it is
 // first polished. Call once after the application object exists and the page fonts are loaded.
 void install();

@@ -4,6 +4,7 @@
 // Pick-lists that react to the user only.
 #include "ui/PickList.h"
 
+#include "ui/BookLook.h"
 #include "ui/FocusRing.h"
 #include "ui/NumberListModel.h"
 #include "ui/PictureButton.h"
@@ -142,7 +143,7 @@ void PickList::showPopup()
     // cost each of them its rules from the start.
     QWidget* list = view()->window();
     if (list != window() && list->styleSheet().isEmpty())
-        list->setStyleSheet(Style::openListSheet());
+        list->setStyleSheet(BookLook::openListSheet());
     QComboBox::showPopup();
 }
 

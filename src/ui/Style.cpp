@@ -4,8 +4,6 @@
 // The page font (embedded at build time) and the colours of the book.
 #include "ui/Style.h"
 
-#include "ui/BookLook.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -62,11 +60,6 @@ int textWidth(const QString& text, bool dropCap)
 
 namespace {
 
-QString rgb(const QColor& colour)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
-}
-
 // The style of every pick-list, one for all: the application's, but the open list is a list of
 // maxVisibleItems rows, where some styles give a list without typing a menu-like popup that ignores that
 // count. The box paints its own face (PickList::paintEvent).
@@ -115,17 +108,6 @@ void applyListBoxStyle(QComboBox* box)
     box->setStyle(listBoxStyle());
     applyBoxPalette(box);
     box->view()->setFont(pageFont());
-}
-
-QString openListSheet()
-{
-    return QStringLiteral("QAbstractItemView { background: %1; color: %2;"
-                          " selection-background-color: %2; selection-color: %1;"
-                          " border: 1px solid %2; outline: 0; }"
-                          "QAbstractItemView::item { min-height: %3px; }")
-               .arg(rgb(Cream), rgb(Navy))
-               .arg(ListItemHeight) +
-           BookLook::scrollBarSheet({});
 }
 
 void applyTextBoxStyle(QLineEdit* box, int coveredRight)

@@ -40,9 +40,6 @@ int textWidth(const QString& text, bool dropCap = false);
 
 // Cream background, navy text: every pick-list. The box paints its own flat border.
 void applyListBoxStyle(QComboBox* box);
-// The sheet of a pick-list's open list, given when it first opens: cream rows, navy selection and border,
-// the book's scroll bar.
-QString openListSheet();
 // The same look for a typeable box (a LineBox, which paints the border); `coveredRight` pixels at its right end lie
 // under a picture button, and the text stops short of them.
 void applyTextBoxStyle(QLineEdit* box, int coveredRight = 0);
