@@ -32,11 +32,6 @@ bool socketAddress(const QByteArray& path, sockaddr_un* address)
     return true;
 }
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Waits until `fd` is ready for `events` or its other side has gone; false when the deadline passed first.
 bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
 {
@@ -189,7 +184,7 @@ std::unique_ptr<LocalListener> LocalListener::listen(const QString& path, Answer
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        error = QStringLiteral("cannot make a socket: %1").arg(systemError(errno));
+        error = QStringLiteral("cannot make a socket: %1").arg(qt_error_string(errno));
         return nullptr;
     }
     // A socket file left behind by a copy that crashed.
@@ -199,7 +194,7 @@ std::unique_ptr<LocalListener> LocalListener::listen(const QString& path, Answer
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (bound && ::chmod(name.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0)
         return std::make_unique<UnixListener>(fd, name, std::move(answer));
-    error = QStringLiteral("cannot listen on %1: %2").arg(path, systemError(errno));
+    error = QStringLiteral("cannot listen on %1: %2").arg(path, qt_error_string(errno));
     ::close(fd);
     if (bound)
         ::unlink(name.constData());

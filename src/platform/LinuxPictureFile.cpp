@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,14 +22,9 @@ namespace {
         QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(file.fileName()), reason));
 }
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 [[noreturn]] void notRegular(const QFile& file, mode_t mode)
 {
-    cannotOpen(file, S_ISDIR(mode) ? systemReason(EISDIR) : QStringLiteral("Not a regular file"));
+    cannotOpen(file, S_ISDIR(mode) ? qt_error_string(EISDIR) : QStringLiteral("Not a regular file"));
 }
 
 } // namespace
@@ -40,14 +34,14 @@ void openPictureFile(QFile& file)
     const QByteArray native = QFile::encodeName(file.fileName());
     struct stat st {};
     if (::stat(native.constData(), &st) != 0)
-        cannotOpen(file, systemReason(errno));
+        cannotOpen(file, qt_error_string(errno));
     if (!S_ISREG(st.st_mode))
         notRegular(file, st.st_mode);
     // O_NONBLOCK: opening a pipe for reading otherwise waits until a writer comes.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         cannotOpen(file,
-                   errno == ENXIO ? QStringLiteral("Not a regular file") : systemReason(errno)); // ENXIO: a socket
+                   errno == ENXIO ? QStringLiteral("Not a regular file") : qt_error_string(errno)); // ENXIO: a socket
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         notRegular(file, st.st_mode);
