@@ -25,9 +25,14 @@ std::future<QByteArray> ask(const QString& path, const QByteArray& request)
     return std::async(std::launch::async, [path, request] { return askLocal(path, request, QDeadlineTimer(60000)); });
 }
 
-bool done(const std::future<QByteArray>& future)
+// The answer to a request asked from another thread while this one's event loop answers, long before the
+// asker's own deadline; a marker when none came in time.
+QByteArray answered(const QString& path, const QByteArray& request)
 {
-    return future.wait_for(0s) == std::future_status::ready;
+    std::future<QByteArray> asked = ask(path, request);
+    if (!QTest::qWaitFor([&] { return asked.wait_for(0s) == std::future_status::ready; }, 30000))
+        return "(no answer in 30 s)";
+    return asked.get();
 }
 
 // A peer made by hand, bound or connected to `path`; -1 when that failed.
@@ -106,15 +111,10 @@ private slots:
         QFETCH(QByteArray, answer);
         const QString path = dir.filePath(QStringLiteral("socket"));
         QVERIFY(listen(path));
-        auto asked = ask(path, request);
-        // Long before the asker's own deadline.
-        QTRY_VERIFY_WITH_TIMEOUT(done(asked), 30000);
-        QCOMPARE(asked.get(), answer);
+        QCOMPARE(answered(path, request), answer);
         QCOMPARE(requests, seen);
         // The listener goes on answering.
-        auto again = ask(path, "open\n");
-        QTRY_VERIFY_WITH_TIMEOUT(done(again), 30000);
-        QCOMPARE(again.get(), QByteArray("ok\n"));
+        QCOMPARE(answered(path, "open\n"), QByteArray("ok\n"));
     }
 
     // Peers that connected before a later copy asks, and say nothing or too little, hold it up neither
@@ -144,9 +144,7 @@ private slots:
             else
                 peers.push_back(peer);
         }
-        auto asked = ask(path, "open\n");
-        QTRY_VERIFY_WITH_TIMEOUT(done(asked), 30000);
-        QCOMPARE(asked.get(), QByteArray("ok\n"));
+        QCOMPARE(answered(path, "open\n"), QByteArray("ok\n"));
         for (const int peer : peers) {
             QTRY_VERIFY_WITH_TIMEOUT(closedByOtherSide(peer), 30000);
             ::close(peer);
@@ -167,9 +165,7 @@ private slots:
         QCOMPARE(askLocal(path, "open\n", QDeadlineTimer(60000)), QByteArray());
         QVERIFY(listen(path));
         QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-        auto asked = ask(path, "open\n");
-        QTRY_VERIFY_WITH_TIMEOUT(done(asked), 30000);
-        QCOMPARE(asked.get(), QByteArray("ok\n"));
+        QCOMPARE(answered(path, "open\n"), QByteArray("ok\n"));
     }
 
     // The system takes socket names up to a limit: one over it is refused with the reason, and asking there
@@ -198,9 +194,7 @@ private slots:
             QCOMPARE(askLocal(path, "open\n", QDeadlineTimer(60000)), QByteArray());
             return;
         }
-        auto asked = ask(path, "open\n");
-        QTRY_VERIFY_WITH_TIMEOUT(done(asked), 30000);
-        QCOMPARE(asked.get(), QByteArray("ok\n"));
+        QCOMPARE(answered(path, "open\n"), QByteArray("ok\n"));
     }
 };
 
