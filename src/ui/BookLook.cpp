@@ -140,7 +140,7 @@ private:
         if (type == Qt::ToolTip)
             return made(tips, &toolTipSheet);
         if (type == Qt::Popup && widget->parentWidget() == nullptr)
-            return made(popups, [] { return BookLook::scrollBarSheet({}); });
+            return made(popups, [] { return BookLook::scrollBarSheet(); });
         return nullptr;
     }
 
@@ -247,13 +247,13 @@ SCROLL_BARS
                         .arg(family)
                         .arg(DialogFontPixelSize);
     sheet.replace(QLatin1String("MENUS_AND_TOOLTIPS"), menuSheet() + toolTipSheet());
-    sheet.replace(QLatin1String("SCROLL_BARS"), BookLook::scrollBarSheet({}));
+    sheet.replace(QLatin1String("SCROLL_BARS"), BookLook::scrollBarSheet());
     return inColour(sheet);
 }
 
-QString scrollBarSheet(const QString& within)
+QString scrollBarSheet()
 {
-    QString bars = QStringLiteral(R"(
+    return inColour(QStringLiteral(R"(
 QScrollBar:vertical { background: CREAM; width: 12px; margin: 0; border-left: 1px solid NAVY; }
 QScrollBar:horizontal { background: CREAM; height: 12px; margin: 0; border-top: 1px solid NAVY; }
 QScrollBar::handle {
@@ -269,10 +269,7 @@ QScrollBar::handle:horizontal {
 }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: 0; background: none; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)");
-    if (!within.isEmpty())
-        bars.replace(QLatin1String("QScrollBar"), within + QLatin1String(" QScrollBar"));
-    return inColour(bars);
+)"));
 }
 
 QString openListSheet()
@@ -285,7 +282,7 @@ QString openListSheet()
                           "QAbstractItemView::item { min-height: %3px; }")
                .arg(cream, navy)
                .arg(Style::ListItemHeight) +
-           scrollBarSheet({});
+           scrollBarSheet();
 }
 
 void install()

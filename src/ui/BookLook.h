@@ -20,9 +20,8 @@ inline constexpr int MenuFontPixelSize = 19;
 QPalette palette();
 // The sheet for Qt's dialogs and menus; it leaves the book's own controls to their own sheets.
 QString styleSheet();
-// The sheet's scroll bars alone, for those inside `within` (a selector, such as "QComboBox"), or for all
-// when empty.
-QString scrollBarSheet(const QString& within);
+// The sheet's scroll bars alone.
+QString scrollBarSheet();
 
 // The sheet of a pick-list's open list, given when it first opens: cream rows, navy selection and border,
 // the book's scroll bar.
